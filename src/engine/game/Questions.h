@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace wem {
+
+// The engine's one way of talking to the user. The window answers with message boxes and
+// dialogs, wem-cli with its --yes/--no policy or the terminal, tests with scripted answers.
+// Every box is titled "WEM v5.5"; texts use a carriage return (character 13) as line break.
+class Questions {
+public:
+    enum class Icon { Information, Exclamation, Warning, Critical };
+
+    virtual ~Questions() = default;
+
+    // A Yes/No message box; true for Yes.
+    virtual bool askYesNo(const std::string& text, Icon icon) = 0;
+
+    // The Yes / No / Yes-to-all dialog. Takes the question (DialogText before the dialog)
+    // and returns DialogText after it: "Yes", "No", "Yes to all", or the question itself
+    // when the dialog was closed without a button.
+    virtual std::string askYesNoAll(const std::string& dialogText) = 0;
+
+    // An OK message box: information, an "Error: ..." stop, "Too many units".
+    virtual void tell(const std::string& text, Icon icon) = 0;
+
+    // A text-input box with a prompt and a proposed text; "" when cancelled.
+    virtual std::string inputBox(const std::string& prompt, const std::string& proposed) = 0;
+};
+
+} // namespace wem

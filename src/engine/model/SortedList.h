@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace wem {
+
+// A list of lines kept in sorted order, as the order, retreat and adjustment list boxes
+// keep them. Lines compare byte by byte with ASCII letters folded to capitals; a new line
+// equal to lines already there goes after them. Lines are stored exactly as given.
+class SortedList {
+public:
+    // Returns the 0-based position the line took.
+    int add(const std::string& line);
+    void removeAt(int index);
+    void clear() { m_lines.clear(); }
+
+    int count() const { return static_cast<int>(m_lines.size()); }
+    bool empty() const { return m_lines.empty(); }
+    const std::string& at(int index) const { return m_lines.at(static_cast<std::size_t>(index)); }
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+    // Less-than of the list's collation.
+    static bool collatesBefore(const std::string& a, const std::string& b);
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+} // namespace wem
