@@ -1,0 +1,65 @@
+#include "model/OrderText.h"
+
+namespace wem {
+
+namespace {
+
+constexpr std::string_view kFiller = " (X) (X) (X) (X) (X) (X) (X) (X) (X) (X) (X) (X)";
+
+} // namespace
+
+std::string trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+std::string continueQuestion(std::string_view statement) {
+    std::string question = "Warning: ";
+    question += statement;
+    question += "\rContinue?";
+    return question;
+}
+
+std::string continueQuestion(std::string_view text, std::string_view reason) {
+    std::string statement(text);
+    statement += '\r';
+    statement += reason;
+    return continueQuestion(statement);
+}
+
+FieldCutter::FieldCutter(std::string_view line) : m_rest(line) {
+    m_rest += kFiller;
+}
+
+std::string FieldCutter::takeUpTo(char delimiter) {
+    const auto at = m_rest.find(delimiter);
+    if (at == std::string::npos) {
+        // Only reachable once the filler is used up: the whole rest is the field.
+        std::string field = std::move(m_rest);
+        m_rest.clear();
+        return field;
+    }
+    std::string field = m_rest.substr(0, at);
+    m_rest = trimBlanks(std::string_view(m_rest).substr(at + 1));
+    return field;
+}
+
+std::string FieldCutter::peekUpTo(char delimiter) const {
+    return m_rest.substr(0, m_rest.find(delimiter));
+}
+
+} // namespace wem

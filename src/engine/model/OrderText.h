@@ -1,0 +1,44 @@
+#pragma once
+
+// Text helpers shared by the three order grammars (moves, retreats, adjustments): blanks
+// are trimmed, keywords upper-cased, and a line is cut into fields delimiter by delimiter.
+
+#include <string>
+#include <string_view>
+
+namespace wem {
+
+// Removes leading and trailing blanks (space characters only, as the order rules mean).
+std::string trimBlanks(std::string_view text);
+
+// ASCII letters to capitals; every other byte unchanged.
+std::string upperCase(std::string_view text);
+
+// "Warning: " + statement + CR + "Continue?", the Yes/No question of every check.
+std::string continueQuestion(std::string_view statement);
+
+// The same for a rejected order: "Warning: " + text + CR + reason + CR + "Continue?". The
+// reason carries its own full stop.
+std::string continueQuestion(std::string_view text, std::string_view reason);
+
+// Cuts an order line into its fields. The line gets the filler " (X) (X) ... (X)" (twelve
+// times) appended first, so every delimiter is found and a missing part comes out as
+// "(X)", "X" or "" and fails the form check.
+class FieldCutter {
+public:
+    explicit FieldCutter(std::string_view line);
+
+    // The part before the first delimiter; the working copy becomes what follows that
+    // delimiter, trimmed of blanks.
+    std::string takeUpTo(char delimiter);
+
+    // The part before the first delimiter, leaving the working copy as it is.
+    std::string peekUpTo(char delimiter) const;
+
+    const std::string& rest() const { return m_rest; }
+
+private:
+    std::string m_rest;
+};
+
+} // namespace wem
