@@ -8,6 +8,10 @@ constexpr std::string_view kFiller = " (X) (X) (X) (X) (X) (X) (X) (X) (X) (X) (
 
 } // namespace
 
+std::string unitDescription(const Unit& unit) {
+    return unit.country + " " + unit.type + "(" + unit.location + ")";
+}
+
 std::string trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {

@@ -3,10 +3,16 @@
 // Text helpers shared by the three order grammars (moves, retreats, adjustments): blanks
 // are trimmed, keywords upper-cased, and a line is cut into fields delimiter by delimiter.
 
+#include "model/Game.h"
+
 #include <string>
 #include <string_view>
 
 namespace wem {
+
+// Country + " " + type + "(" + location + ")", the way every order and result line names
+// a unit.
+std::string unitDescription(const Unit& unit);
 
 // Removes leading and trailing blanks (space characters only, as the order rules mean).
 std::string trimBlanks(std::string_view text);

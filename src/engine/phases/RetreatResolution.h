@@ -1,0 +1,26 @@
+#pragma once
+
+// The retreat phase: the lines of game.retreatList are checked, clashing retreats lose,
+// the outcomes are appended to the game text, retreating units move and every other
+// dislodged unit is removed.
+
+#include "game/Questions.h"
+#include "model/Game.h"
+
+namespace wem {
+
+// The Resolve command of the retreat panel. True when the phase was resolved (Stage is
+// then "finished" after a Spring, "adjustments" after an Autumn, and the retreat list is
+// empty); false when a No answer or a capacity refusal stopped it, leaving the situation
+// and the retreat list as they were (only game.orders and the units' OrderIndex change).
+bool ResolveRetreats(Game& game, Questions& questions);
+
+void CheckRetreatClashes(Game& game);
+void WriteRetreatText(Game& game);
+void CarryOutRetreats(Game& game);
+
+// How many lines WriteRetreatText would append: one per valid order whose unit has no
+// result line of its own yet.
+int countNewRetreatTextLines(const Game& game);
+
+} // namespace wem
