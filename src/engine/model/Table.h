@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -52,11 +53,13 @@ public:
         if (count < 0 || count > Capacity) {
             return false;
         }
-        for (int i = count; i < m_count; ++i) {
-            m_items[static_cast<std::size_t>(i)] = T{};
-        }
-        for (int i = m_count; i < count; ++i) {
-            m_items[static_cast<std::size_t>(i)] = T{};
+        // Records leaving or entering use become default values. The bound on the array's
+        // size keeps the optimiser from seeing an out-of-range index.
+        const auto used = static_cast<std::size_t>(m_count);
+        const auto wanted = static_cast<std::size_t>(count);
+        for (std::size_t i = std::min(used, wanted);
+             i < std::max(used, wanted) && i < m_items.size(); ++i) {
+            m_items[i] = T{};
         }
         m_count = count;
         return true;
