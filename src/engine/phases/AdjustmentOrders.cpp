@@ -1,0 +1,184 @@
+#include "phases/AdjustmentOrders.h"
+
+#include "model/CentreCounts.h"
+#include "model/Lookups.h"
+#include "model/OrderText.h"
+
+#include <string>
+#include <vector>
+
+namespace wem {
+
+namespace {
+
+struct Rejection {
+    const char* result = nullptr; // nullptr: the order passes
+    const char* reason = nullptr;
+};
+
+bool reject(Order& order, const Rejection& rejection, Questions& questions) {
+    order.result = rejection.result;
+    order.failed = true;
+    order.valid = false;
+    return questions.askYesNo(continueQuestion(order.text, rejection.reason),
+                              Questions::Icon::Warning);
+}
+
+bool isWellFormed(const Game& game, const Order& order) {
+    return FindCountry(game, order.country) != 0 &&
+           (order.unitType == "F" || order.unitType == "A") &&
+           FindProvince(game, order.location) != 0 &&
+           (order.kind == "DISBAND" || order.kind == "BUILD");
+}
+
+// The province record that holds the supply-centre data of a location: the location
+// itself, or for a coast the province of its first three letters. 0 when there is none.
+int centreOf(const Game& game, int location) {
+    const std::string& abbrev = game.provinces[location].abbrev;
+    return abbrev.size() > 3 ? FindProvince(game, ProvinceKey(abbrev)) : location;
+}
+
+Rejection checkBuild(const Game& game, const Order& order, int location) {
+    const int centre = centreOf(game, location);
+    if (centre == 0 || game.provinces[centre].home != order.country ||
+        !game.provinces[centre].supplyCentre) {
+        return {"not a home centre", "not home centre."};
+    }
+    if (game.provinces[centre].owner != order.country) {
+        return {"centre not owned", "centre not owned."};
+    }
+    if (FindUnitAt(game, order.location) != 0) {
+        return {"centre not empty1", "centre not empty1."};
+    }
+    if (!MayStand(game, order.unitType, order.location)) {
+        return {"impossible unit", "impossible unit."};
+    }
+    return {};
+}
+
+Rejection checkDisband(const Game& game, const Order& order) {
+    const int u = FindUnitAt(game, order.location);
+    if (u != 0 && game.units[u].location == order.location &&
+        game.units[u].type == order.unitType && game.units[u].country == order.country) {
+        return {};
+    }
+    return {"no such unit", "no such unit."};
+}
+
+bool checkAgainstPosition(Game& game, Questions& questions) {
+    for (Order& order : game.orders) {
+        Rejection rejection;
+        if (order.kind == "BUILD") {
+            const int location = FindProvince(game, order.location);
+            if (location == 0) {
+                continue;
+            }
+            rejection = checkBuild(game, order, location);
+        } else {
+            rejection = checkDisband(game, order);
+        }
+        if (rejection.result != nullptr && !reject(order, rejection, questions)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every pair of orders in one province clashes. Which orders take part is decided by
+// their state before this pass, so three orders in a province give all three pairs.
+bool checkClashes(Game& game, Questions& questions) {
+    const int count = game.orders.count();
+    std::vector<bool> takesPart(static_cast<std::size_t>(count) + 1, false);
+    for (int i = 1; i <= count; ++i) {
+        takesPart[static_cast<std::size_t>(i)] = game.orders[i].valid;
+    }
+    for (int i = 1; i < count; ++i) {
+        if (!takesPart[static_cast<std::size_t>(i)]) {
+            continue;
+        }
+        for (int j = i + 1; j <= count; ++j) {
+            Order& first = game.orders[i];
+            Order& second = game.orders[j];
+            if (!takesPart[static_cast<std::size_t>(j)] ||
+                !SameProvince(first.location, second.location)) {
+                continue;
+            }
+            for (Order* order : {&first, &second}) {
+                order->result = "clash";
+                order->failed = true;
+                order->valid = false;
+            }
+            if (!questions.askYesNo(continueQuestion(first.text + " clashes with " + second.text),
+                                    Questions::Icon::Warning)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int validChangeOf(const Game& game, const std::string& country) {
+    int change = 0;
+    for (const Order& order : game.orders) {
+        if (!order.valid || order.country != country) {
+            continue;
+        }
+        if (order.kind == "BUILD") {
+            ++change;
+        } else if (order.kind == "DISBAND") {
+            --change;
+        }
+    }
+    return change;
+}
+
+} // namespace
+
+void SplitAdjustmentOrders(Game& game) {
+    for (Order& order : game.orders) {
+        order.text = trimBlanks(order.text);
+        FieldCutter cut(order.text);
+        order.country = upperCase(cut.takeUpTo(' '));
+        order.kind = upperCase(cut.takeUpTo(' '));
+        order.unitType = cut.takeUpTo('(');
+        order.location = cut.peekUpTo(')');
+        order.result.clear();
+        order.failed = false;
+        order.valid = true;
+    }
+}
+
+bool CheckAdjustmentSyntax(Game& game, Questions& questions) {
+    for (Order& order : game.orders) {
+        if (!isWellFormed(game, order) &&
+            !reject(order, {"syntax error", "syntax error."}, questions)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CheckBuildsAndDisbands(Game& game, Questions& questions) {
+    return checkAgainstPosition(game, questions) &&
+           (game.orders.count() < 2 || checkClashes(game, questions));
+}
+
+bool CheckAdjustmentCounts(Game& game, Questions& questions) {
+    for (const Country& country : game.countries) {
+        const int centres = countCentresOwnedBy(game, country.abbrev);
+        const int after = countUnitsOf(game, country.abbrev) + validChangeOf(game, country.abbrev);
+        if (centres < after) {
+            questions.tell("Error: " + country.abbrev + " too many units.",
+                           Questions::Icon::Warning);
+            return false;
+        }
+        if (centres > after &&
+            !questions.askYesNo(continueQuestion(country.abbrev + " not enough units."),
+                                Questions::Icon::Warning)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace wem

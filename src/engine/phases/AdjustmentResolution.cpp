@@ -1,0 +1,76 @@
+#include "phases/AdjustmentResolution.h"
+
+#include "model/Lookups.h"
+#include "phases/AdjustmentOrders.h"
+#include "phases/PhaseCapacity.h"
+
+namespace wem {
+
+namespace {
+
+Unit builtUnit(const Order& order) {
+    Unit unit;
+    unit.country = order.country;
+    unit.type = order.unitType;
+    unit.location = order.location;
+    return unit;
+}
+
+// The heading and one line per order.
+int adjustmentTextLines(const Game& game) {
+    return 1 + game.adjustmentList.count();
+}
+
+} // namespace
+
+void WriteAdjustmentText(Game& game) {
+    game.gameText.append("ADJUSTMENTS");
+    for (const Order& order : game.orders) {
+        if (order.valid) {
+            game.gameText.append("  " + order.text);
+        } else {
+            game.gameText.append("[ " + order.text + " ]  " + order.result);
+        }
+    }
+}
+
+void CarryOutAdjustments(Game& game, Questions& questions) {
+    for (const Order& order : game.orders) {
+        if (!order.valid) {
+            continue;
+        }
+        if (order.kind == "BUILD") {
+            if (game.units.full()) {
+                questions.tell("Too many units", Questions::Icon::Critical);
+                return;
+            }
+            game.units.append(builtUnit(order));
+        } else if (order.kind == "DISBAND") {
+            const int unit = FindUnitAt(game, order.location);
+            if (unit != 0) {
+                game.units.removeAt(unit);
+            }
+        }
+    }
+}
+
+bool ResolveAdjustments(Game& game, Questions& questions) {
+    if (!ordersFit(game.adjustmentList.count(), "adjustment", questions) ||
+        !gameTextFits(game, adjustmentTextLines(game), questions)) {
+        return false;
+    }
+    loadOrderLines(game, game.adjustmentList);
+    SplitAdjustmentOrders(game);
+    if (!CheckAdjustmentSyntax(game, questions) || !CheckBuildsAndDisbands(game, questions) ||
+        !CheckAdjustmentCounts(game, questions)) {
+        return false;
+    }
+    WriteAdjustmentText(game);
+    CarryOutAdjustments(game, questions);
+    game.orders.clear();
+    game.stage = "finished";
+    game.adjustmentList.clear();
+    return true;
+}
+
+} // namespace wem

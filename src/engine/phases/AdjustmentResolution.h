@@ -1,0 +1,22 @@
+#pragma once
+
+// The adjustment phase that ends an Autumn: the lines of game.adjustmentList are checked,
+// recorded under "ADJUSTMENTS" in the game text, and the builds and disbands carried out.
+
+#include "game/Questions.h"
+#include "model/Game.h"
+
+namespace wem {
+
+// The Resolve command of the adjustment panel. True when the phase was resolved (Stage
+// "finished", adjustment list empty); false when a check or a capacity refusal stopped
+// it, leaving the situation and the list as they were (only game.orders changes).
+bool ResolveAdjustments(Game& game, Questions& questions);
+
+void WriteAdjustmentText(Game& game);
+
+// Builds append units, disbands remove them. A build beyond the 40 units says "Too many
+// units" and ends the carrying out there.
+void CarryOutAdjustments(Game& game, Questions& questions);
+
+} // namespace wem
