@@ -8,8 +8,8 @@
 #include "model/Game.h"
 #include "model/Lookups.h"
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace wem::testing_board {
 
@@ -45,7 +45,7 @@ inline Game animationBoard() {
     return game;
 }
 
-inline void setGameText(Game& game, std::initializer_list<std::string> lines) {
+inline void setGameText(Game& game, const std::vector<std::string>& lines) {
     game.gameText.clear();
     for (const std::string& line : lines) {
         game.gameText.append(line);

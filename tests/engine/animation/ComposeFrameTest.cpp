@@ -42,10 +42,7 @@ TEST(ComposeFrame, SupportLinesStayAfterFrame100OnlyWhenBothOrdersStood) {
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.name);
         Game game = animationBoard();
-        game.gameText.clear();
-        for (const std::string& line : c.lines) {
-            game.gameText.append(line);
-        }
+        setGameText(game, c.lines);
         const AnimationTrack track = trackOf(game);
         // Every support line shows during the first half.
         const std::size_t supportLines = c.lines.size() - 1;
@@ -69,10 +66,7 @@ TEST(ComposeFrame, ConvoyLinesStayAfterFrame100OnlyWhenBothOrdersStood) {
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.name);
         Game game = animationBoard();
-        game.gameText.clear();
-        for (const std::string& line : c.lines) {
-            game.gameText.append(line);
-        }
+        setGameText(game, c.lines);
         const AnimationTrack track = trackOf(game);
         EXPECT_EQ(composeFrame(track, 99).convoys.size(), 1u);
         EXPECT_EQ(composeFrame(track, 100).convoys.size(), c.shownAfterHalfWay ? 1u : 0u);
