@@ -3,6 +3,7 @@
 #include "AdjustmentBoard.h"
 #include "model/OrderText.h"
 #include "phases/PhaseCapacity.h"
+#include "support/GameViews.h"
 #include "support/ScriptedQuestions.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,7 @@ using test::ScriptedQuestions;
 
 void loadLines(Game& game, const std::vector<std::string>& lines) {
     SortedList list;
-    for (const std::string& line : lines) {
-        list.add(line);
-    }
+    test::addLines(list, lines);
     loadOrderLines(game, list);
 }
 
@@ -172,11 +171,7 @@ TEST(AdjustmentOrders, OrdersInOneProvinceClashInPairs) {
         ScriptedQuestions questions;
         ASSERT_TRUE(CheckAdjustmentSyntax(game, questions));
         EXPECT_TRUE(CheckBuildsAndDisbands(game, questions));
-        std::vector<std::string> asked;
-        for (const auto& question : questions.asked) {
-            asked.push_back(question.text);
-        }
-        EXPECT_EQ(asked, c.questions);
+        EXPECT_EQ(test::questionTexts(questions), c.questions);
         std::vector<std::string> results;
         for (const Order& order : game.orders) {
             results.push_back(order.result);

@@ -2,6 +2,7 @@
 
 #include "AdjustmentBoard.h"
 #include "model/OrderText.h"
+#include "support/GameViews.h"
 #include "support/ScriptedQuestions.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,11 @@ using test::adjustmentBoard;
 using test::ScriptedQuestions;
 using test::TestBoard;
 
-std::vector<std::string> unitsOf(const Game& game) {
-    std::vector<std::string> units;
-    for (const Unit& unit : game.units) {
-        units.push_back(unitDescription(unit));
-    }
-    return units;
-}
-
-std::vector<std::string> textOf(const Game& game) {
-    return {game.gameText.begin(), game.gameText.end()};
-}
+using test::textOf;
+using test::unitsOf;
 
 void addLines(Game& game, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        game.adjustmentList.add(line);
-    }
+    test::addLines(game.adjustmentList, lines);
 }
 
 // England: lon, edi, par with one army in lon; France: bre with armies in bre and yor;

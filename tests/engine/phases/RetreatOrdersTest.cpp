@@ -3,6 +3,7 @@
 #include "RetreatBoard.h"
 #include "model/OrderText.h"
 #include "phases/PhaseCapacity.h"
+#include "support/GameViews.h"
 #include "support/ScriptedQuestions.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,9 @@ namespace {
 using test::retreatBoard;
 using test::ScriptedQuestions;
 
-void loadLines(Game& game, std::initializer_list<const char*> lines) {
+void loadLines(Game& game, const std::vector<std::string>& lines) {
     SortedList list;
-    for (const char* line : lines) {
-        list.add(line);
-    }
+    test::addLines(list, lines);
     loadOrderLines(game, list);
 }
 

@@ -2,6 +2,7 @@
 
 #include "RetreatBoard.h"
 #include "model/OrderText.h"
+#include "support/GameViews.h"
 #include "support/ScriptedQuestions.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,11 @@ using test::retreatBoard;
 using test::ScriptedQuestions;
 using test::TestBoard;
 
-std::vector<std::string> unitsOf(const Game& game) {
-    std::vector<std::string> units;
-    for (const Unit& unit : game.units) {
-        units.push_back(unitDescription(unit) + (unit.status.empty() ? "" : " " + unit.status));
-    }
-    return units;
-}
-
-std::vector<std::string> textOf(const Game& game) {
-    return {game.gameText.begin(), game.gameText.end()};
-}
+using test::textOf;
+using test::unitsOf;
 
 void addLines(Game& game, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        game.retreatList.add(line);
-    }
+    test::addLines(game.retreatList, lines);
 }
 
 // After a movement phase in which ENG A(bbb) - aaa dislodged FRA A(aaa).
