@@ -24,18 +24,26 @@ bool convoyShows(const AnimatedUnit& unit, const AnimatedUnit& convoyed, int ste
 
 void addMoveFrame(const AnimationTrack& track, int step, Frame& frame) {
     for (const AnimatedUnit& unit : track.units) {
-        const MapPoint at = pointAt(unit, step).at;
-        if (unit.supportOf > 0 && supportShows(unit, track.units[unit.supportOf], step)) {
-            const AnimatedUnit& supported = track.units[unit.supportOf];
+        if (unit.supportOf == 0) {
+            continue;
+        }
+        const AnimatedUnit& supported = track.units[unit.supportOf];
+        if (supportShows(unit, supported, step)) {
             const MapPoint to = pointAt(supported, step).at;
             frame.supports.push_back(
-                {{at, to, kSupportColour, kSupportLineWidth}, to, supported.isArmy()});
+                {{pointAt(unit, step).at, to, kSupportColour, kSupportLineWidth},
+                 to,
+                 supported.isArmy()});
         }
     }
     for (const AnimatedUnit& unit : track.units) {
-        if (unit.convoyOf > 0 && convoyShows(unit, track.units[unit.convoyOf], step)) {
-            const MapPoint to = pointAt(track.units[unit.convoyOf], step).at;
-            frame.convoys.push_back({pointAt(unit, step).at, to, kConvoyColour, kConvoyLineWidth});
+        if (unit.convoyOf == 0) {
+            continue;
+        }
+        const AnimatedUnit& convoyed = track.units[unit.convoyOf];
+        if (convoyShows(unit, convoyed, step)) {
+            frame.convoys.push_back({pointAt(unit, step).at, pointAt(convoyed, step).at,
+                                     kConvoyColour, kConvoyLineWidth});
         }
     }
     for (const AnimatedUnit& unit : track.units) {

@@ -131,8 +131,11 @@ void markRemoved(AnimatedUnits& units, int province) {
 // added to units; false when the table is full.
 bool readAdjustmentLine(const Game& game, std::string_view line, int lineNumber,
                         AnimatedUnits& units) {
+    if (line.starts_with("[")) {
+        return true;
+    }
     const std::optional<BracketedUnit> named = bracketedUnit(game, line);
-    if (line.starts_with("[") || !named) {
+    if (!named) {
         return true;
     }
     const std::string trimmed = trimBlanks(line);
