@@ -4,6 +4,7 @@
 // given in both directions, and units. Abbreviations follow the map conventions (three
 // characters, seas in capitals, coasts "abc.x" after their province).
 
+#include "model/Countries.h"
 #include "model/Game.h"
 #include "model/Lookups.h"
 
@@ -13,17 +14,7 @@ namespace wem::test {
 
 class TestBoard {
 public:
-    TestBoard() {
-        const char* countries[][2] = {
-            {"ENG", "England"}, {"FRA", "France"},          {"GER", "Germany"}, {"RUS", "Russia"},
-            {"TUR", "Turkey"},  {"AUS", "Austria-Hungary"}, {"ITA", "Italy"}};
-        for (const auto& names : countries) {
-            Country country;
-            country.abbrev = names[0];
-            country.name = names[1];
-            game.countries.append(country);
-        }
-    }
+    TestBoard() { LoadCountries(game); }
 
     TestBoard& province(const std::string& abbrev) { return centre(abbrev, "", false, ""); }
 
