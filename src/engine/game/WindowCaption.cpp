@@ -1,0 +1,14 @@
+#include "game/WindowCaption.h"
+
+#include "model/Game.h"
+
+namespace wem {
+
+std::string WindowCaption(const std::string& title) {
+    if (title == kDefaultTitle) {
+        return kVersionText;
+    }
+    return std::string(kVersionText) + " " + title;
+}
+
+} // namespace wem
