@@ -1,0 +1,30 @@
+#pragma once
+
+// The text logic of map clicks on the order panel. The window does the hit test, puts the
+// caret at the end of the box and gives it the focus.
+
+#include "model/Game.h"
+
+#include <string>
+
+namespace wem {
+
+// The order box and its click state.
+struct OrderEntry {
+    std::string text;         // txtOrder
+    bool awaitingUnit = true; // the next click names a unit, else a destination
+    std::string clickedLocation;
+};
+
+// Keyboard state of a click: bit values as the mouse events give them.
+inline constexpr int kShiftKey = 1;
+inline constexpr int kCtrlKey = 2;
+
+// A left click on the location `province` (index into game.provinces). Awaiting a unit:
+// the unit standing in the province is written (with its country unless the line already
+// begins with it), and with Shift or Ctrl a support or convoy follows. Awaiting a
+// destination: a move to the clicked location, or a hold when the unit's own place is
+// clicked again. A click on a province without a unit while one is awaited does nothing.
+void AddClickToOrder(const Game& game, int province, int shift, OrderEntry& entry);
+
+} // namespace wem

@@ -1,0 +1,24 @@
+#include "orders/CutSupport.h"
+
+#include "model/Lookups.h"
+
+namespace wem {
+
+void CutSupport(Game& game, int i) {
+    const Order& move = game.orders[i];
+    const int target = FindUnitAt(game, move.location2);
+    if (target == 0 || game.units[target].orderIndex == 0) {
+        return;
+    }
+    Order& support = game.orders[game.units[target].orderIndex];
+    if (!support.valid || support.kind != "S") {
+        return;
+    }
+    if (support.kind2 != "-" || !SameProvince(support.dest2, move.location)) {
+        support.result = "cut";
+        support.failed = true;
+        support.valid = false;
+    }
+}
+
+} // namespace wem

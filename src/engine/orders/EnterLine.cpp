@@ -1,0 +1,30 @@
+#include "orders/EnterLine.h"
+
+namespace wem {
+
+int EnterLine(SortedList& list, const std::string& text) {
+    const auto bracket = text.find(')');
+    if (bracket == std::string::npos) {
+        return -1;
+    }
+    const std::string unitPart = text.substr(0, bracket + 1);
+    int earlier = -1;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.at(i).compare(0, unitPart.size(), unitPart) == 0) {
+            earlier = i;
+        }
+    }
+    if (earlier >= 0) {
+        list.removeAt(earlier);
+    }
+    list.add(text);
+    int selected = -1;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.at(i) == text) {
+            selected = i;
+        }
+    }
+    return selected;
+}
+
+} // namespace wem

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/Game.h"
+#include "model/SortedList.h"
+
+#include <string>
+#include <vector>
+
+namespace wem {
+
+// Import's line rules: picks the order lines out of a text file's lines (written by the
+// system or by hand), puts the country of the last heading that names a power in front of
+// a line that has none, and enters each accepted line into the list with the Enter rule.
+// Other lines are skipped silently. Returns how many lines were entered.
+int ImportOrders(const Game& game, SortedList& list, const std::vector<std::string>& lines);
+
+} // namespace wem

@@ -1,0 +1,28 @@
+#pragma once
+
+// The checks of the movement orders after the form check: every order is tied to its
+// unit, every unit without an order gets a hold, supports and convoys are tied to the
+// orders they name, and impossible moves and supports are rejected.
+
+#include "game/Questions.h"
+#include "model/Game.h"
+
+namespace wem {
+
+// Notes the state at the start of the season: each unit's Origin, each centre's
+// OwnerAtStart.
+void RecordSeasonStart(Game& game);
+
+// True when the order names the unit: same country, type and exact location.
+bool OrderNamesUnit(const Order& order, const Unit& unit);
+
+// Ties orders to units and units to orders (appending a hold order for each unordered
+// unit, so game.orders must have room for them), then supports and convoys to the orders
+// they name. False when the user answered No to a question.
+bool MatchOrderUnits(Game& game, Questions& questions);
+
+// Rejects moves the unit cannot make and supports it cannot give. False when the user
+// answered No to a question.
+bool CheckOrderMoves(Game& game, Questions& questions);
+
+} // namespace wem

@@ -1,0 +1,22 @@
+#pragma once
+
+// The grammar of a movement order line: the split into the fields of its Order record and
+// the form check that rejects a line whose fields make no order.
+
+#include "game/Questions.h"
+#include "model/Game.h"
+
+namespace wem {
+
+// Splits one line (order.text) into its fields and marks the order valid. Never fails: the
+// parts of a short or garbled line come out as fragments the form check rejects.
+void SplitOrder(Order& order);
+
+// SplitOrder for orders 1 .. OrderCount, in table order.
+void SplitOrders(Game& game);
+
+// Rejects every order that is not well formed ("syntax error") and asks whether to go on.
+// False as soon as the user answers No.
+bool CheckOrderSyntax(Game& game, Questions& questions);
+
+} // namespace wem

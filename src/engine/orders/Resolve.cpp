@@ -1,0 +1,190 @@
+#include "orders/Resolve.h"
+
+#include "model/Lookups.h"
+#include "orders/AdjudicateMoves.h"
+#include "orders/CutSupport.h"
+#include "orders/MoveResults.h"
+#include "orders/OrderChecks.h"
+#include "orders/OrderSyntax.h"
+#include "orders/UpdateCentreOwners.h"
+#include "phases/PhaseCapacity.h"
+
+#include <vector>
+
+namespace wem {
+
+namespace {
+
+bool isMove(const Order& order) {
+    return order.kind == "-";
+}
+
+// The list's lines plus a hold order for every unit no line names, as MatchOrderUnits
+// will append them; counted on split copies, so nothing changes.
+int ordersNeeded(const Game& game) {
+    std::vector<Order> split;
+    for (const std::string& line : game.orderList.lines()) {
+        Order order;
+        order.text = line;
+        SplitOrder(order);
+        split.push_back(order);
+    }
+    int needed = static_cast<int>(split.size());
+    for (const Unit& unit : game.units) {
+        bool named = false;
+        for (const Order& order : split) {
+            named = named || OrderNamesUnit(order, unit);
+        }
+        needed += named ? 0 : 1;
+    }
+    return needed;
+}
+
+bool ordersFitTable(const Game& game, Questions& questions) {
+    return ordersFit(game.orderList.count(), "movement", questions) &&
+           ordersFit(ordersNeeded(game), "movement", questions);
+}
+
+bool checkOrders(Game& game, Questions& questions) {
+    RecordSeasonStart(game);
+    SplitOrders(game);
+    return CheckOrderSyntax(game, questions) && MatchOrderUnits(game, questions) &&
+           CheckOrderMoves(game, questions);
+}
+
+// A move into a sea province whose unit convoys.
+bool attacksConvoyingFleet(const Game& game, const Order& order) {
+    if (!isMove(order) || MayStand(game, "A", order.location2)) {
+        return false;
+    }
+    const int target = FindUnitAt(game, order.location2);
+    return target != 0 && game.units[target].orderIndex != 0 &&
+           game.orders[game.units[target].orderIndex].kind == "C";
+}
+
+void cutSupportsOfDirectMoves(Game& game) {
+    for (int i = 1; i <= game.orders.count(); ++i) {
+        const Order& order = game.orders[i];
+        if (order.valid && isMove(order) && !order.convoyed) {
+            CutSupport(game, i);
+        }
+    }
+}
+
+// A convoyed army cuts a support only when its convoy was not disrupted in run 1.
+void cutSupportsOfConvoyedMoves(Game& game) {
+    for (int i = 1; i <= game.orders.count(); ++i) {
+        const Order& order = game.orders[i];
+        if (order.valid && !order.failed && isMove(order) && order.convoyed) {
+            CutSupport(game, i);
+        }
+    }
+}
+
+void pendOnlyAttacksOnConvoys(Game& game) {
+    for (Order& order : game.orders) {
+        order.pending = false;
+    }
+    for (Order& order : game.orders) {
+        if (attacksConvoyingFleet(game, order)) {
+            order.pending = order.valid;
+        }
+    }
+}
+
+void pendAllButAttacksOnConvoys(Game& game) {
+    for (Order& order : game.orders) {
+        order.pending = order.valid;
+    }
+    for (Order& order : game.orders) {
+        if (attacksConvoyingFleet(game, order)) {
+            order.pending = false;
+        }
+    }
+}
+
+// The move of an army whose convoying fleet was dislodged fails. The chain of fleets is
+// never tested, which the user is told.
+void failDisruptedConvoys(Game& game, Questions& questions) {
+    bool convoyOrdered = false;
+    for (const Order& order : game.orders) {
+        if (!order.valid || order.kind != "C") {
+            continue;
+        }
+        convoyOrdered = true;
+        if (game.units[order.unitIndex].status == "dislodged") {
+            Order& convoyed = game.orders[order.link];
+            convoyed.result = "convoy failed";
+            convoyed.valid = false;
+            convoyed.failed = true;
+        }
+    }
+    if (convoyOrdered) {
+        questions.tell("Convoys are not fully checked.", Questions::Icon::Information);
+    }
+}
+
+// The destination of every valid move with strength closes to retreats, whether the move
+// succeeded or not; units dislodged in a head-to-head or by an attack on a staying unit
+// have no strength left.
+void closeRetreats(Game& game, const ForceTable& force) {
+    for (Province& province : game.provinces) {
+        province.retreatOpen = true;
+    }
+    for (const Order& order : game.orders) {
+        if (!order.valid || !isMove(order) ||
+            force[static_cast<std::size_t>(order.unitIndex)] <= 0) {
+            continue;
+        }
+        for (Province& province : game.provinces) {
+            if (SameProvince(province.abbrev, order.location2)) {
+                province.retreatOpen = false;
+            }
+        }
+    }
+}
+
+void chooseNextStage(Game& game) {
+    game.stage = "adjustments";
+    for (const Unit& unit : game.units) {
+        if (unit.status == "dislodged") {
+            game.stage = "retreats";
+        }
+    }
+    if (game.stage != "adjustments") {
+        return;
+    }
+    if (game.season == "Spring") {
+        game.stage = "finished";
+    } else {
+        UpdateCentreOwners(game);
+    }
+}
+
+} // namespace
+
+bool Resolve(Game& game, Questions& questions) {
+    if (!ordersFitTable(game, questions)) {
+        return false;
+    }
+    loadOrderLines(game, game.orderList);
+    if (!checkOrders(game, questions)) {
+        return false;
+    }
+    cutSupportsOfDirectMoves(game);
+    pendOnlyAttacksOnConvoys(game);
+    AdjudicateMoves(game);
+    failDisruptedConvoys(game, questions);
+    cutSupportsOfConvoyedMoves(game);
+    pendAllButAttacksOnConvoys(game);
+    const ForceTable force = AdjudicateMoves(game);
+    ApplyMoves(game);
+    closeRetreats(game, force);
+    WriteMoveResults(game);
+    game.orders.clear();
+    game.orderList.clear();
+    chooseNextStage(game);
+    return true;
+}
+
+} // namespace wem
