@@ -4,6 +4,7 @@
 #include "model/MapDefinition.h"
 #include "model/NameFixes.h"
 #include "model/ProvinceFile.h"
+#include "support/FileErrorCases.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -145,12 +146,7 @@ std::string provinceRecords(int count) {
 }
 
 TEST(LoadProvinces, RefusesDamagedFilesAndLeavesTheTableAsItWas) {
-    const struct {
-        const char* name;
-        std::string contents;
-        int line;
-        const char* reasonPart;
-    } cases[] = {
+    const test::BadFileCase cases[] = {
         {"malformed number",
          "\"lon\",\"ENG\",-1,0.25,0.3,0.26,0.31,\"London\"\r\n"
          "\"ENG\",\"\",0,x.2,.4,.2,.41,\"English Channel\"\r\n",
@@ -167,11 +163,7 @@ TEST(LoadProvinces, RefusesDamagedFilesAndLeavesTheTableAsItWas) {
         folder.write("prov.dat", c.contents);
         Game game;
         game.provinces.append(Province{});
-        const auto error = LoadProvinces(game, folder.path());
-        ASSERT_TRUE(error.has_value()) << c.name;
-        EXPECT_EQ(error->file, folder.file("prov.dat")) << c.name;
-        EXPECT_EQ(error->line, c.line) << c.name;
-        EXPECT_NE(error->reason.find(c.reasonPart), std::string::npos) << error->reason;
+        test::expectRefused(LoadProvinces(game, folder.path()), folder.file("prov.dat"), c);
         EXPECT_EQ(game.provinces.count(), 1) << c.name;
     }
     test::TempFolder full;

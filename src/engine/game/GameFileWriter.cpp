@@ -1,0 +1,78 @@
+#include "game/GameFile.h"
+#include "model/ItemFormat.h"
+#include "model/TextFile.h"
+
+namespace wem {
+
+namespace {
+
+void writeSituation(const Game& game, ItemWriter& out) {
+    out.writeText(kVersionText);
+    out.endRecord();
+    out.writeText(game.title);
+    out.writeText(game.season);
+    out.writeInteger(game.year);
+    out.writeText(game.stage);
+    out.endRecord();
+}
+
+void writeUnits(const Game& game, ItemWriter& out) {
+    out.writeInteger(game.units.count());
+    out.endRecord();
+    for (const Unit& unit : game.units) {
+        for (const std::string* field : {&unit.country, &unit.type, &unit.location, &unit.status,
+                                         &unit.dislodgedFrom, &unit.origin}) {
+            out.writeText(*field);
+        }
+        out.endRecord();
+    }
+}
+
+void writeProvinces(const Game& game, ItemWriter& out) {
+    out.writeInteger(game.provinces.count());
+    out.endRecord();
+    for (const Province& province : game.provinces) {
+        out.writeText(province.abbrev);
+        out.writeText(province.owner);
+        out.writeBoolean(province.retreatOpen);
+        out.writeText(province.ownerAtStart);
+        out.endRecord();
+    }
+}
+
+template <class Lines> void writeLines(const Lines& lines, int count, ItemWriter& out) {
+    out.writeInteger(count);
+    out.endRecord();
+    for (const std::string& line : lines) {
+        out.writeText(line);
+        out.endRecord();
+    }
+}
+
+void writePlayers(const Game& game, ItemWriter& out) {
+    out.writeInteger(game.countries.count());
+    out.endRecord();
+    for (const Country& country : game.countries) {
+        out.writeText(country.abbrev);
+        out.writeText(country.player);
+        out.endRecord();
+    }
+}
+
+} // namespace
+
+std::optional<FileError> WriteGameFile(const Game& game, const std::string& path) {
+    ItemWriter out;
+    writeSituation(game, out);
+    writeUnits(game, out);
+    writeProvinces(game, out);
+    writeLines(game.orderList.lines(), game.orderList.count(), out);
+    writeLines(game.gameText, game.gameText.count(), out);
+    writePlayers(game, out);
+    if (out.failed()) {
+        return FileError{path, 0, "not saved: " + out.refusal()};
+    }
+    return WriteFileAtomically(path, out.contents());
+}
+
+} // namespace wem
