@@ -1,0 +1,135 @@
+#include "FuzzSupport.h"
+
+#include "game/StartPosition.h"
+#include "model/MapDefinition.h"
+#include "support/TempFolder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace wem::fuzz {
+
+namespace {
+
+void appendField(std::string& text, const std::string& field) {
+    text += field;
+    text += '\x1f';
+}
+
+} // namespace
+
+void fail(const char* what, const char* file, int line) {
+    std::fprintf(stderr, "%s:%d: property does not hold: %s\n", file, line, what);
+    std::abort();
+}
+
+std::vector<std::string> splitParts(const std::uint8_t* data, std::size_t size, std::size_t count) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (parts.size() + 1 < count) {
+        const std::size_t end = input.find('\0', start);
+        if (end == std::string::npos) {
+            break;
+        }
+        parts.push_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+    parts.push_back(start <= input.size() ? input.substr(start) : std::string());
+    parts.resize(count);
+    return parts;
+}
+
+const std::string& scratchFolder() {
+    static const test::TempFolder folder;
+    static const std::string path = folder.path();
+    return path;
+}
+
+std::string writeScratchFile(const std::string& name, const std::string& contents) {
+    const std::string path = (std::filesystem::path(scratchFolder()) / name).string();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    WEM_FUZZ_CHECK(out.good());
+    return path;
+}
+
+const Game& standardMap() {
+    static const Game map = [] {
+        Game game;
+        if (auto error = LoadMapDefinition(game, WEM_DATA_DIR)) {
+            std::fprintf(stderr, "cannot load the map data: %s\n", error->message().c_str());
+            std::abort();
+        }
+        return game;
+    }();
+    return map;
+}
+
+Game standardGame() {
+    static const Game start = [] {
+        Game game = standardMap();
+        if (auto error = NewGame(game, WEM_DATA_DIR)) {
+            std::fprintf(stderr, "cannot read start.dat: %s\n", error->message().c_str());
+            std::abort();
+        }
+        return game;
+    }();
+    return start;
+}
+
+bool FuzzQuestions::askYesNo(const std::string&, Icon) {
+    ++m_asked;
+    if (m_asked == m_noAt) {
+        m_saidNo = true;
+        return false;
+    }
+    return true;
+}
+
+std::string FuzzQuestions::askYesNoAll(const std::string&) {
+    return "Yes";
+}
+
+void FuzzQuestions::tell(const std::string&, Icon) {
+    ++m_told;
+}
+
+std::string FuzzQuestions::inputBox(const std::string&, const std::string& proposed) {
+    return proposed;
+}
+
+std::string situationOf(const Game& game) {
+    std::string text;
+    for (const std::string* field : {&game.title, &game.season, &game.stage}) {
+        appendField(text, *field);
+    }
+    appendField(text, std::to_string(game.year));
+    for (const Unit& unit : game.units) {
+        for (const std::string* field : {&unit.country, &unit.type, &unit.location, &unit.status,
+                                         &unit.dislodgedFrom, &unit.origin}) {
+            appendField(text, *field);
+        }
+    }
+    for (const Province& province : game.provinces) {
+        appendField(text, province.owner + "/" + province.ownerAtStart +
+                              (province.retreatOpen ? "/open" : "/closed"));
+    }
+    for (const std::string& line : game.gameText) {
+        appendField(text, line);
+    }
+    for (const auto* list : {&game.orderList, &game.retreatList, &game.adjustmentList}) {
+        for (const std::string& line : list->lines()) {
+            appendField(text, line);
+        }
+        appendField(text, "--");
+    }
+    for (const Country& country : game.countries) {
+        appendField(text, country.player);
+    }
+    return text;
+}
+
+} // namespace wem::fuzz
