@@ -1,0 +1,15 @@
+#include "Commands.h"
+
+namespace {
+
+const wem::cli::Command* const kCommands[] = {
+    &wem::cli::kNewCommand,
+    &wem::cli::kBlankCommand,
+    &wem::cli::kCopyCommand,
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return wem::cli::RunCommandLine(argc, argv, kCommands);
+}

@@ -1,0 +1,176 @@
+#include "../engine/support/TempFolder.h"
+#include "game/GameFile.h"
+#include "game/StartPosition.h"
+#include "model/MapDefinition.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace wem {
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& word) {
+    std::string text = "'";
+    for (char c : word) {
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return text + "'";
+}
+
+// Runs wem-cli with the words in the folder, as a user at a shell would.
+RunResult runCli(const test::TempFolder& folder, const std::vector<std::string>& words) {
+    std::string command = "cd " + quoted(folder.path()) + " && " + quoted(WEM_CLI_PATH);
+    for (const std::string& word : words) {
+        command += " " + quoted(word);
+    }
+    command += " >" + quoted(folder.file("stdout.txt")) + " 2>" + quoted(folder.file("stderr.txt"));
+    const int raw = std::system(command.c_str());
+    RunResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = folder.read("stdout.txt");
+    result.err = folder.read("stderr.txt");
+    std::filesystem::remove(folder.file("stdout.txt"));
+    std::filesystem::remove(folder.file("stderr.txt"));
+    return result;
+}
+
+std::string fixture(const std::string& name) {
+    return std::string(WEM_FIXTURE_DIR) + "/gamefiles/" + name;
+}
+
+int lineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// What the engine itself writes for New or Blank on the committed data.
+std::string engineFile(std::optional<FileError> (*command)(Game&, const std::string&)) {
+    Game game;
+    EXPECT_FALSE(LoadMapDefinition(game, WEM_DATA_DIR).has_value());
+    EXPECT_FALSE(command(game, WEM_DATA_DIR).has_value());
+    test::TempFolder folder;
+    EXPECT_FALSE(WriteGameFile(game, folder.file("engine.wem")).has_value());
+    return folder.read("engine.wem");
+}
+
+TEST(WemCli, NewAndBlankWriteTheSituationsOfTheEngineFromTheProgramsFolder) {
+    test::TempFolder folder;
+    // No --data: the data beside the executable is used, wherever the user stands.
+    RunResult result = runCli(folder, {"new", "start.wem"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(folder.read("start.wem"), engineFile(NewGame));
+    EXPECT_EQ(folder.read("start.wem")
+                  .rfind("\"WEM v5.5\"\r\n\"KORVANTIS\",\"Spring\",1901,"
+                         "\"moves\"\r\n22\r\n",
+                         0),
+              0u);
+
+    result = runCli(folder, {"--data", WEM_DATA_DIR, "blank", "blank.wem"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(folder.read("blank.wem"), engineFile(BlankGame));
+}
+
+TEST(WemCli, CopyOfANewFileGivesIdenticalBytes) {
+    test::TempFolder folder;
+    ASSERT_EQ(runCli(folder, {"new", "a.wem"}).status, 0);
+    const RunResult result = runCli(folder, {"copy", "a.wem", "b.wem"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(folder.read("b.wem"), folder.read("a.wem"));
+    // Copying a file onto itself keeps it whole.
+    ASSERT_EQ(runCli(folder, {"copy", "a.wem", "a.wem"}).status, 0);
+    EXPECT_EQ(folder.read("a.wem"), folder.read("b.wem"));
+}
+
+TEST(WemCli, CopyWritesOlderVersionsAsVersionFiveFive) {
+    for (const char* name : {"noversion.wem", "v05.wem", "v21.wem", "v25.wem", "v55.wem"}) {
+        test::TempFolder folder;
+        const RunResult result = runCli(folder, {"copy", fixture(name), "out.wem"});
+        ASSERT_EQ(result.status, 0) << name << ": " << result.err;
+        const std::string text = folder.read("out.wem");
+        EXPECT_EQ(text.rfind("\"WEM v5.5\"\r\n", 0), 0u) << name;
+        // The copy reads back to the same bytes.
+        ASSERT_EQ(runCli(folder, {"copy", "out.wem", "again.wem"}).status, 0);
+        EXPECT_EQ(folder.read("again.wem"), text) << name;
+    }
+}
+
+TEST(WemCli, BadUsageOrInputGivesStatusTwoAndOneLineAndWritesNothing) {
+    test::TempFolder data;
+    for (const char* name : {"prov.dat", "conna.dat", "connf.dat", "fixnames.dat", "start.dat"}) {
+        std::filesystem::copy_file(std::string(WEM_DATA_DIR) + "/" + name, data.file(name));
+    }
+    data.write("prov.dat", "\"lon\",\"ENG\",-1,0.2,oops,0.2,0.3,\"London\"\r\n");
+    test::TempFolder badStart;
+    for (const char* name : {"prov.dat", "conna.dat", "connf.dat"}) {
+        std::filesystem::copy_file(std::string(WEM_DATA_DIR) + "/" + name, badStart.file(name));
+    }
+    badStart.write("start.dat", "\"Spring\",1901\r\n\"ENG\",\"A\",\"nowhere\"\r\n");
+
+    const struct {
+        const char* name;
+        std::vector<std::string> words;
+        const char* messagePart;
+    } cases[] = {
+        {"no command", {}, "usage: wem-cli [--data DIR]"},
+        {"unknown command", {"frobnicate", "out.wem"}, "unknown command \"frobnicate\""},
+        {"new without OUT", {"new"}, "usage: wem-cli [--data DIR] new OUT"},
+        {"new with two files", {"new", "out.wem", "other.wem"}, "new OUT"},
+        {"copy without OUT", {"copy", fixture("v55.wem")}, "copy IN OUT"},
+        {"--data without folder", {"--data"}, "--data needs a folder"},
+        {"damaged prov.dat", {"--data", data.path(), "new", "out.wem"}, "prov.dat, line 1: "},
+        {"damaged start.dat",
+         {"--data", badStart.path(), "blank", "out.wem"},
+         "start.dat, line 2: unknown location \"nowhere\""},
+        {"missing data", {"--data", "/nonexistent/folder", "new", "out.wem"}, "prov.dat"},
+        {"missing input", {"copy", "none.wem", "out.wem"}, "none.wem"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const RunResult result = runCli(folder, c.words);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(lineCount(result.err), 1) << result.err;
+        EXPECT_EQ(result.err.rfind("wem-cli: ", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(c.messagePart), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(folder.file("out.wem")));
+    }
+}
+
+TEST(WemCli, ADamagedOrUnplaceableGameFileLeavesTheOutputAlone) {
+    test::TempFolder folder;
+    folder.write("out.wem", "keep me");
+    folder.write("damaged.wem", "\"WEM v5.5\"\r\n\"T\",\"Spring\",19x1,\"moves\"\r\n");
+    RunResult result = runCli(folder, {"copy", "damaged.wem", "out.wem"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+              "wem-cli: damaged.wem, line 2: expected a whole number, found \"19x1\"\n");
+    EXPECT_EQ(folder.read("out.wem"), "keep me");
+
+    folder.write("unknown.wem", "\"WEM v5.5\"\r\n\"T\",\"Spring\",1901,\"moves\"\r\n0\r\n1\r\n"
+                                "\"xyz\",\"\",0,\"\"\r\n0\r\n");
+    result = runCli(folder, {"copy", "unknown.wem", "out.wem"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "wem-cli: Unknown province: xyz\n");
+    EXPECT_EQ(folder.read("out.wem"), "keep me");
+}
+
+TEST(WemCli, AFailedWriteSaysSo) {
+    test::TempFolder folder;
+    const RunResult result = runCli(folder, {"new", "no/such/folder/out.wem"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(lineCount(result.err), 1) << result.err;
+    EXPECT_NE(result.err.find("no/such/folder/out.wem"), std::string::npos);
+}
+
+} // namespace
+} // namespace wem
