@@ -1,0 +1,662 @@
+#include "MainWindow.h"
+
+#include "game/FileDialogs.h"
+#include "game/GameFile.h"
+#include "game/HelpFile.h"
+#include "game/HelpWindow.h"
+#include "game/NamesDialog.h"
+#include "game/ProposedFileName.h"
+#include "game/SeasonControl.h"
+#include "game/SeasonDialog.h"
+#include "game/SeasonFinishedPanel.h"
+#include "game/SettingsFile.h"
+#include "game/StartPosition.h"
+#include "game/WindowCaption.h"
+#include "game/WindowQuestions.h"
+#include "map/MapPicture.h"
+#include "model/ItemFormat.h"
+#include "model/MapDefinition.h"
+#include "model/TextFile.h"
+#include "view/CentrePictures.h"
+#include "view/Fonts.h"
+#include "view/RedrawMap.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace wem::app {
+
+namespace {
+
+constexpr int kPanelWidth = 330;
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QLabel* hint(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QString programFolder, QWidget* parent)
+    : QMainWindow(parent), m_programFolder(std::move(programFolder)),
+      m_windowQuestions(std::make_unique<WindowQuestions>(this)),
+      m_fileDialogs(std::make_unique<GameFileDialogs>()), m_questions(m_windowQuestions.get()),
+      m_fileChooser(m_fileDialogs.get()) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(kVersionText));
+    createActions();
+    createMenus();
+    createToolBar();
+    createPanels();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setQuestions(Questions* questions) {
+    m_questions = questions != nullptr ? questions : m_windowQuestions.get();
+}
+
+void MainWindow::setFileChooser(FileChooser* chooser) {
+    m_fileChooser = chooser != nullptr ? chooser : m_fileDialogs.get();
+}
+
+QAction* MainWindow::addMenuAction(QMenu* menu, const char* name, const QString& caption,
+                                   bool checkable) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(checkable);
+    menu->addAction(action);
+    return action;
+}
+
+void MainWindow::createActions() {
+    mnuFile = new QMenu(tr("&File"), this);
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileBlank = addMenuAction(mnuFile, "mnuFileBlank", tr("B&lank"));
+    mnuFileBlank->setStatusTip(tr("An empty board; every home centre owned by its country"));
+    mnuFileNew = addMenuAction(mnuFile, "mnuFileNew", tr("&New"));
+    mnuFileNew->setShortcut(QKeySequence::New);
+    mnuFileNew->setStatusTip(tr("The starting position"));
+    mnuFileOpen = addMenuAction(mnuFile, "mnuFileOpen", tr("&Open"));
+    mnuFileOpen->setShortcut(QKeySequence::Open);
+    mnuFileOpen->setStatusTip(tr("Open a game file"));
+    mnuFileOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    mnuFileOpen->setToolTip(tr("Open"));
+    mnuFileSave = addMenuAction(mnuFile, "mnuFileSave", tr("&Save"));
+    mnuFileSave->setShortcut(QKeySequence::Save);
+    mnuFileSave->setStatusTip(tr("Save the game to its file"));
+    mnuFileSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    mnuFileSave->setToolTip(tr("Save"));
+    mnuFileSaveAs = addMenuAction(mnuFile, "mnuFileSaveAs", tr("Save &As"));
+    mnuFileSaveAs->setShortcut(QKeySequence::SaveAs);
+    mnuFileSaveAs->setStatusTip(tr("Save the game to a new file"));
+    mnuFile->addSeparator();
+    mnuFilePrint = addMenuAction(mnuFile, "mnuFilePrint", tr("&Print"));
+    mnuFilePrint->setShortcut(QKeySequence::Print);
+    mnuFile->addSeparator();
+    mnuFileExportText = addMenuAction(mnuFile, "mnuFileExportText", tr("Export &text"));
+    mnuFileExportText->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    mnuFileExportText->setToolTip(tr("Export text"));
+    mnuFileExportBMP = addMenuAction(mnuFile, "mnuFileExportBMP", tr("Export &bitmap"));
+    mnuFile->addSeparator();
+    mnuFileAnimateMove = addMenuAction(mnuFile, "mnuFileAnimateMove", tr("Animate &move"));
+    mnuFileAnimate = addMenuAction(mnuFile, "mnuFileAnimate", tr("Animate &game"));
+    mnuFile->addSeparator();
+    mnuFileExit = addMenuAction(mnuFile, "mnuFileExit", tr("E&xit"));
+    mnuFileExit->setShortcut(QKeySequence::Quit);
+    mnuFileExit->setStatusTip(tr("End the program without saving the settings"));
+
+    mnuEdit = new QMenu(tr("&Edit"), this);
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditCopyText = addMenuAction(mnuEdit, "mnuEditCopyText", tr("Copy &text"));
+    mnuEditCopyMap = addMenuAction(mnuEdit, "mnuEditCopyMap", tr("&Copy map"));
+
+    mnuGame = new QMenu(tr("&Game"), this);
+    mnuGame->setObjectName(QStringLiteral("mnuGame"));
+    mnuGameEnterOrders = addMenuAction(mnuGame, "mnuGameEnterOrders", tr("Enter &orders"), true);
+    mnuGameEnterRetreats =
+        addMenuAction(mnuGame, "mnuGameEnterRetreats", tr("Enter &retreats"), true);
+    mnuGameEnterAdjustments =
+        addMenuAction(mnuGame, "mnuGameEnterAdjustments", tr("Enter &adjustments"), true);
+    mnuGameSeasonFinished =
+        addMenuAction(mnuGame, "mnuGameSeasonFinished", tr("Season &finished"), true);
+    mnuGame->addSeparator();
+    mnuGameEditUnits = addMenuAction(mnuGame, "mnuGameEditUnits", tr("Edit &units"), true);
+    mnuGameEditProvinces =
+        addMenuAction(mnuGame, "mnuGameEditProvinces", tr("Edit &provinces"), true);
+    mnuGameEditSeason = addMenuAction(mnuGame, "mnuGameEditSeason", tr("Edit &season"), true);
+    mnuGameEditTitle = addMenuAction(mnuGame, "mnuGameEditTitle", tr("Edit &title"));
+    mnuGameEditNames = addMenuAction(mnuGame, "mnuGameEditNames", tr("Edit &names"));
+
+    mnuMap = new QMenu(tr("&Map"), this);
+    mnuMap->setObjectName(QStringLiteral("mnuMap"));
+    m_mapStyles = new QActionGroup(this);
+    m_mapStyles->setExclusive(true);
+    mnuMapColour3D = addMenuAction(mnuMap, "mnuMapColour3D", tr("Colour &3D"), true);
+    mnuMapColour = addMenuAction(mnuMap, "mnuMapColour", tr("&Colour"), true);
+    mnuMapGrey = addMenuAction(mnuMap, "mnuMapGrey", tr("&Grey"), true);
+    mnuMapBlackWhite = addMenuAction(mnuMap, "mnuMapBlackWhite", tr("&Black/white"), true);
+    for (QAction* style : {mnuMapColour3D, mnuMapColour, mnuMapGrey, mnuMapBlackWhite}) {
+        m_mapStyles->addAction(style);
+    }
+    mnuMapColour3D->setChecked(true);
+    mnuMap->addSeparator();
+    mnuShowCentreCount =
+        addMenuAction(mnuMap, "mnuShowCentreCount", tr("Show ce&ntre count"), true);
+    mnuMapColourBordersByOwner =
+        addMenuAction(mnuMap, "mnuMapColourBordersByOwner", tr("&Colour borders by owner"), true);
+    mnuShowCentreOwners =
+        addMenuAction(mnuMap, "mnuShowCentreOwners", tr("Show centre &owners"), true);
+    mnuMapViewOnly = addMenuAction(mnuMap, "mnuMapViewOnly", tr("&View only"), true);
+    mnuMap->addSeparator();
+    mnuMapUnitColours = addMenuAction(mnuMap, "mnuMapUnitColours", tr("Unit colours"));
+
+    mnuHelp = new QMenu(tr("&Help"), this);
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpOption.append(addMenuAction(mnuHelp, "mnuHelpOption", QStringLiteral("mnuHelpOption")));
+
+    connect(mnuFileBlank, &QAction::triggered, this, &MainWindow::mnuFileBlank_Click);
+    connect(mnuFileNew, &QAction::triggered, this, &MainWindow::mnuFileNew_Click);
+    connect(mnuFileOpen, &QAction::triggered, this, &MainWindow::mnuFileOpen_Click);
+    connect(mnuFileSave, &QAction::triggered, this, &MainWindow::mnuFileSave_Click);
+    connect(mnuFileSaveAs, &QAction::triggered, this, &MainWindow::mnuFileSaveAs_Click);
+    connect(mnuFileExit, &QAction::triggered, this, &MainWindow::mnuFileExit_Click);
+    for (QAction* stage : {mnuGameEnterOrders, mnuGameEnterRetreats, mnuGameEnterAdjustments,
+                           mnuGameSeasonFinished}) {
+        connect(stage, &QAction::triggered, this, [this] {
+            SetStageMenus();
+            RefreshPanels();
+        });
+    }
+    connect(mnuGameEditUnits, &QAction::triggered, this, &MainWindow::mnuGameEditUnits_Click);
+    connect(mnuGameEditProvinces, &QAction::triggered, this,
+            &MainWindow::mnuGameEditProvinces_Click);
+    connect(mnuGameEditSeason, &QAction::triggered, this, &MainWindow::mnuGameEditSeason_Click);
+    connect(mnuGameEditTitle, &QAction::triggered, this, &MainWindow::mnuGameEditTitle_Click);
+    connect(mnuGameEditNames, &QAction::triggered, this, &MainWindow::mnuGameEditNames_Click);
+    for (QAction* option :
+         {mnuMapColour3D, mnuMapColour, mnuMapGrey, mnuMapBlackWhite, mnuShowCentreCount,
+          mnuMapColourBordersByOwner, mnuShowCentreOwners, mnuMapViewOnly}) {
+        connect(option, &QAction::triggered, this, &MainWindow::RedrawMap);
+    }
+    connect(mnuHelpOption.front(), &QAction::triggered, this, [this] { mnuHelpOption_Click(0); });
+}
+
+void MainWindow::createMenus() {
+    for (QMenu* menu : {mnuFile, mnuEdit, mnuGame, mnuMap, mnuHelp}) {
+        menuBar()->addMenu(menu);
+    }
+}
+
+// The three file buttons act through the menu items, so they follow their enabled states.
+void MainWindow::createToolBar() {
+    QToolBar* toolBar = addToolBar(tr("File"));
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto makeButton = [toolBar](const char* name, QAction* action) {
+        auto* button = new QToolButton;
+        button->setObjectName(QLatin1String(name));
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        toolBar->addWidget(button);
+        return button;
+    };
+    butFileOpen = makeButton("butFileOpen", mnuFileOpen);
+    butFileSave = makeButton("butFileSave", mnuFileSave);
+    butFileExportText = makeButton("butFileExportText", mnuFileExportText);
+    toolBar->addSeparator();
+    lblFileName = new QLabel;
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    toolBar->addWidget(lblFileName);
+}
+
+// All panels share one place beside the map; only the checked ones are visible.
+void MainWindow::createPanels() {
+    picMap = new MapPicture;
+
+    fraOrders = new QGroupBox(tr("Orders"));
+    fraOrders->setObjectName(QStringLiteral("fraOrders"));
+    fraRetreats = new QGroupBox(tr("Retreats"));
+    fraRetreats->setObjectName(QStringLiteral("fraRetreats"));
+    fraAdjustments = new QGroupBox(tr("Adjustments"));
+    fraAdjustments->setObjectName(QStringLiteral("fraAdjustments"));
+    picAdjustments = new QLabel;
+    picAdjustments->setObjectName(QStringLiteral("picAdjustments"));
+    (new QVBoxLayout(fraAdjustments))->addWidget(picAdjustments);
+
+    fraSeasonFinished = new SeasonFinishedPanel;
+    connect(fraSeasonFinished->nextSeasonButton(), &QPushButton::clicked, this,
+            &MainWindow::butNextSeason_Click);
+
+    fraEditUnits = new QGroupBox(tr("Edit Units"));
+    fraEditUnits->setObjectName(QStringLiteral("fraEditUnits"));
+    auto* unitsLayout = new QVBoxLayout(fraEditUnits);
+    unitsLayout->addWidget(hint(tr("Left click and drag to move units.")));
+    unitsLayout->addWidget(hint(tr("Right click to create/delete units or change properties.")));
+
+    fraEditProvinces = new QGroupBox(tr("Edit Provinces"));
+    fraEditProvinces->setObjectName(QStringLiteral("fraEditProvinces"));
+    picOwners = new QLabel;
+    picOwners->setObjectName(QStringLiteral("picOwners"));
+    auto* provincesLayout = new QVBoxLayout(fraEditProvinces);
+    provincesLayout->addWidget(picOwners);
+    provincesLayout->addWidget(hint(tr("Click map to change properties of province. "
+                                       "(Ownership and whether open for retreat).")));
+
+    m_panelPlace = new QWidget;
+    m_panelPlace->setObjectName(QStringLiteral("shpLocation"));
+    m_panelPlace->setFixedWidth(kPanelWidth);
+    auto* panels = new QVBoxLayout(m_panelPlace);
+    panels->setContentsMargins(4, 0, 4, 0);
+    for (QWidget* panel :
+         {static_cast<QWidget*>(fraOrders), static_cast<QWidget*>(fraRetreats),
+          static_cast<QWidget*>(fraAdjustments), static_cast<QWidget*>(fraSeasonFinished),
+          static_cast<QWidget*>(fraEditUnits), static_cast<QWidget*>(fraEditProvinces)}) {
+        panel->setVisible(false);
+        panels->addWidget(panel);
+    }
+    panels->addStretch();
+
+    auto* central = new QWidget;
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(picMap, 0, Qt::AlignTop);
+    layout->addWidget(m_panelPlace);
+    setCentralWidget(central);
+}
+
+bool MainWindow::Form_Load(const QString& commandLineFile) {
+    const int corner = lblFileName->sizeHint().height();
+    move(corner, corner);
+    setWindowTitle(QString::fromLatin1(kVersionText));
+    m_surface.setFont(view::MapFont());
+
+    if (auto error = LoadMapDefinition(m_game, dataFolder())) {
+        m_questions->tell("The map data cannot be loaded.\r" + error->message(),
+                          Questions::Icon::Critical);
+        return false;
+    }
+    BuildHelpMenu();
+    ReadSettings();
+    if (commandLineFile.isEmpty() || !OpenGameFile(commandLineFile)) {
+        mnuFileNew_Click();
+    }
+    return true;
+}
+
+void MainWindow::BuildHelpMenu() {
+    const QString path = QDir(m_programFolder).filePath(QStringLiteral("wemhelp.txt"));
+    auto content = ReadTextFile(path.toStdString());
+    const std::vector<std::string> topics =
+        std::holds_alternative<std::string>(content)
+            ? HelpFile(std::get<std::string>(content)).topicNames()
+            : std::vector<std::string>{};
+    if (topics.empty()) {
+        mnuHelpOption.front()->setText(tr("No help file"));
+        mnuHelpOption.front()->setEnabled(false);
+        return;
+    }
+    for (std::size_t n = 0; n < topics.size(); ++n) {
+        const int index = static_cast<int>(n);
+        if (index > 0) {
+            mnuHelpOption.append(addMenuAction(mnuHelp, "mnuHelpOption", QString()));
+            connect(mnuHelpOption.back(), &QAction::triggered, this,
+                    [this, index] { mnuHelpOption_Click(index); });
+        }
+        mnuHelpOption.at(index)->setText(qs(topics[n]));
+    }
+}
+
+void MainWindow::mnuHelpOption_Click(int index) {
+    showHelp(mnuHelpOption.at(index)->text());
+}
+
+void MainWindow::showHelp(const QString& topic) {
+    if (m_helpWindow == nullptr) {
+        m_helpWindow = new HelpWindow(QDir(m_programFolder).filePath(QStringLiteral("wemhelp.txt")),
+                                      *m_questions, this);
+    }
+    m_helpWindow->showTopic(topic);
+}
+
+QString MainWindow::settingsFilePath() const {
+    return SettingsFilePath(m_programFolder);
+}
+
+ViewOptions MainWindow::viewOptions() const {
+    ViewOptions options;
+    if (mnuMapColour3D->isChecked()) {
+        options.style = MapStyle::Colour3D;
+    } else if (mnuMapColour->isChecked()) {
+        options.style = MapStyle::Colour;
+    } else if (mnuMapGrey->isChecked()) {
+        options.style = MapStyle::Grey;
+    } else {
+        options.style = MapStyle::BlackWhite;
+    }
+    options.showCentreCount = mnuShowCentreCount->isChecked();
+    options.colourBordersByOwner = mnuMapColourBordersByOwner->isChecked();
+    options.showCentreOwners = mnuShowCentreOwners->isChecked();
+    options.viewOnly = mnuMapViewOnly->isChecked();
+    return options;
+}
+
+void MainWindow::setViewOptions(const ViewOptions& options) {
+    switch (options.style) {
+    case MapStyle::Colour3D:
+        mnuMapColour3D->setChecked(true);
+        break;
+    case MapStyle::Colour:
+        mnuMapColour->setChecked(true);
+        break;
+    case MapStyle::Grey:
+        mnuMapGrey->setChecked(true);
+        break;
+    case MapStyle::BlackWhite:
+        mnuMapBlackWhite->setChecked(true);
+        break;
+    }
+    mnuShowCentreCount->setChecked(options.showCentreCount);
+    mnuMapColourBordersByOwner->setChecked(options.colourBordersByOwner);
+    mnuShowCentreOwners->setChecked(options.showCentreOwners);
+    mnuMapViewOnly->setChecked(options.viewOnly);
+}
+
+// A damaged file is reported and nothing of it is used, so the defaults stand whole.
+void MainWindow::ReadSettings() {
+    const auto loaded = LoadSettingsFile(settingsFilePath());
+    if (!loaded) {
+        return;
+    }
+    if (const auto* error = std::get_if<FileError>(&*loaded)) {
+        m_questions->tell("The settings file is damaged and was not used.\r" + error->message(),
+                          Questions::Icon::Exclamation);
+        return;
+    }
+    const Settings& settings = std::get<Settings>(*loaded);
+    setViewOptions(settings.view);
+    if (settings.colours) {
+        for (int c = 1; c <= m_game.countries.count(); ++c) {
+            const UnitColours& colours = (*settings.colours)[static_cast<std::size_t>(c - 1)];
+            m_game.countries[c].fillColour = colours.fill;
+            m_game.countries[c].textColour = colours.text;
+        }
+    }
+}
+
+// A settings file that cannot be written is not worth stopping the close for.
+void MainWindow::WriteSettings() {
+    CountryColours colours{};
+    for (int c = 1; c <= m_game.countries.count() && c <= kCountryCount; ++c) {
+        colours[static_cast<std::size_t>(c - 1)] = {m_game.countries[c].fillColour,
+                                                    m_game.countries[c].textColour};
+    }
+    SaveSettingsFile(settingsFilePath(), viewOptions(), colours);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_exiting) {
+        WriteSettings();
+    }
+    if (m_helpWindow != nullptr) {
+        m_helpWindow->close();
+    }
+    event->accept();
+}
+
+void MainWindow::mnuFileExit_Click() {
+    m_exiting = true;
+    close();
+}
+
+void MainWindow::RedrawMap() {
+    const ViewOptions options = viewOptions();
+    const QString error = view::RedrawMap(m_surface, m_game, options, m_programFolder);
+    picMap->setImage(m_surface.image());
+    if (!error.isEmpty() && error != m_lastDrawError) {
+        m_questions->tell(error.toStdString(), Questions::Icon::Critical);
+    }
+    m_lastDrawError = error;
+    fitWindow(options.viewOnly);
+    mnuFileAnimateMove->setEnabled(m_game.stage == "finished");
+}
+
+// The window ends at the map's bottom edge; in view-only mode only the map remains.
+void MainWindow::fitWindow(bool viewOnly) {
+    m_panelPlace->setVisible(!viewOnly);
+    mnuGame->menuAction()->setEnabled(!viewOnly);
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    setFixedSize(sizeHint());
+}
+
+// The Game menu's items of the four stages, each with the Stage it stands for.
+std::array<std::pair<QAction*, const char*>, 4> MainWindow::stageItems() const {
+    return {{{mnuGameEnterOrders, "moves"},
+             {mnuGameEnterRetreats, "retreats"},
+             {mnuGameEnterAdjustments, "adjustments"},
+             {mnuGameSeasonFinished, "finished"}}};
+}
+
+void MainWindow::SetStageMenus() {
+    for (const auto& [item, stage] : stageItems()) {
+        item->setChecked(m_game.stage == stage);
+    }
+    mnuGameEditUnits->setChecked(false);
+    mnuGameEditProvinces->setChecked(false);
+    mnuGameEditSeason->setChecked(false);
+}
+
+// Only the current stage's item can be chosen; the checked items decide the panels.
+void MainWindow::RefreshPanels() {
+    for (const auto& [item, stage] : stageItems()) {
+        item->setEnabled(m_game.stage == stage);
+    }
+    mnuGameEditUnits->setEnabled(true);
+
+    fraOrders->setVisible(mnuGameEnterOrders->isChecked());
+    fraRetreats->setVisible(mnuGameEnterRetreats->isChecked());
+    if (mnuGameEnterRetreats->isChecked()) {
+        m_game.retreatList.clear();
+    }
+    fraAdjustments->setVisible(mnuGameEnterAdjustments->isChecked());
+    if (mnuGameEnterAdjustments->isChecked()) {
+        m_game.adjustmentList.clear();
+        ShowCentreCounts();
+    }
+    fraSeasonFinished->setVisible(mnuGameSeasonFinished->isChecked());
+    fraEditUnits->setVisible(mnuGameEditUnits->isChecked());
+    fraEditProvinces->setVisible(mnuGameEditProvinces->isChecked());
+    if (mnuGameEditProvinces->isChecked()) {
+        ShowCentreOwnership();
+    }
+}
+
+void MainWindow::mnuGameEditUnits_Click() {
+    enterEditingMode(mnuGameEditUnits);
+}
+
+void MainWindow::mnuGameEditProvinces_Click() {
+    enterEditingMode(mnuGameEditProvinces);
+}
+
+// The Stage stays as it is; choosing the stage's item again ends the editing mode.
+void MainWindow::enterEditingMode(QAction* mode) {
+    for (QAction* item :
+         {mnuGameEnterOrders, mnuGameEnterRetreats, mnuGameEnterAdjustments, mnuGameSeasonFinished,
+          mnuGameEditUnits, mnuGameEditProvinces, mnuGameEditSeason}) {
+        item->setChecked(false);
+    }
+    mode->setChecked(true);
+    RefreshPanels();
+}
+
+void MainWindow::mnuFileOpen_Click() {
+    const std::optional<OpenChoice> choice =
+        m_fileChooser->chooseGameToOpen(this, GameFileFilterIndex(m_fileName));
+    if (!choice) {
+        return;
+    }
+    if (OpenGameFile(choice->path)) {
+        mnuFileSave->setEnabled(!choice->readOnly);
+    }
+}
+
+bool MainWindow::OpenGameFile(const QString& path) {
+    const GameFileReadResult result =
+        ReadGameFile(m_game, path.toStdString(), dataFolder(), *m_questions);
+    switch (result.outcome) {
+    case GameFileReadResult::Outcome::Read:
+        setFileName(path);
+        setCaptionFromTitle();
+        afterSituationChange();
+        return true;
+    case GameFileReadResult::Outcome::UnknownProvince:
+        setFileName(QString());
+        setCaptionFromTitle();
+        afterSituationChange();
+        return false;
+    case GameFileReadResult::Outcome::Failed:
+        break;
+    }
+    m_questions->tell("The game file cannot be read; nothing was changed.\r" +
+                          (result.error ? result.error->message() : path.toStdString()),
+                      Questions::Icon::Exclamation);
+    return false;
+}
+
+void MainWindow::mnuFileSave_Click() {
+    if (!mnuFileSave->isEnabled()) {
+        return;
+    }
+    if (m_fileName.isEmpty()) {
+        mnuFileSaveAs_Click();
+        return;
+    }
+    writeGameFileTo(m_fileName);
+}
+
+void MainWindow::mnuFileSaveAs_Click() {
+    const QString folder =
+        m_fileName.isEmpty() ? QDir::currentPath() : QFileInfo(m_fileName).absolutePath();
+    const QString proposed = QDir(folder).filePath(qs(ProposedGameFileName(m_game)));
+    const std::optional<QString> path =
+        m_fileChooser->chooseGameToSave(this, GameFileFilterIndex(m_fileName), proposed);
+    if (path && writeGameFileTo(*path)) {
+        setFileName(*path);
+    }
+}
+
+// A failed save says why; the old file and the file name stay as they were.
+bool MainWindow::writeGameFileTo(const QString& path) {
+    if (auto error = WriteGameFile(m_game, path.toStdString())) {
+        m_questions->tell("The game could not be saved.\r" + error->message(),
+                          Questions::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::butNextSeason_Click() {
+    NextSeason(m_game);
+    afterSituationChange();
+    setFileName(QString());
+}
+
+void MainWindow::setFileName(const QString& path) {
+    m_fileName = path;
+    lblFileName->setText(path);
+}
+
+void MainWindow::setCaptionFromTitle() {
+    setWindowTitle(qs(WindowCaption(m_game.title)));
+}
+
+void MainWindow::afterSituationChange() {
+    RedrawMap();
+    SetStageMenus();
+    RefreshPanels();
+}
+
+void MainWindow::mnuGameEditTitle_Click() {
+    const std::string answer = m_questions->inputBox("Game title:", m_game.title);
+    if (!answer.empty()) {
+        const std::string reason = unstorableTextReason(answer);
+        if (!reason.empty()) {
+            m_questions->tell(reason + ".", Questions::Icon::Exclamation);
+            return;
+        }
+        m_game.title = answer;
+    }
+    setCaptionFromTitle();
+    RedrawMap();
+}
+
+void MainWindow::mnuGameEditNames_Click() {
+    NamesDialog dialog(m_game, *m_questions, this);
+    dialog.exec();
+}
+
+void MainWindow::mnuGameEditSeason_Click() {
+    SeasonDialog dialog(m_game, this);
+    dialog.exec();
+    afterSituationChange();
+}
+
+void MainWindow::ShowCentreOwnership() {
+    view::MapSurface surface;
+    surface.setFont(view::FontOrDefault(QStringLiteral("Arial"), 9));
+    view::ShowCentreOwnership(surface, m_game, QSize(kPanelWidth - 30, 420));
+    picOwners->setPixmap(QPixmap::fromImage(surface.image()));
+}
+
+void MainWindow::ShowCentreCounts() {
+    view::MapSurface surface;
+    surface.setFont(view::FontOrDefault(QStringLiteral("Arial"), 9));
+    view::ShowCentreCounts(surface, m_game, QSize(kPanelWidth - 30, 150));
+    picAdjustments->setPixmap(QPixmap::fromImage(surface.image()));
+}
+
+void MainWindow::mnuFileNew_Click() {
+    startSituation(NewGame);
+}
+
+void MainWindow::mnuFileBlank_Click() {
+    startSituation(BlankGame);
+}
+
+// New and Blank: a start.dat that cannot be read leaves the situation as it was.
+void MainWindow::startSituation(StartCommand command) {
+    if (auto error = command(m_game, dataFolder())) {
+        m_questions->tell(error->message(), Questions::Icon::Critical);
+        return;
+    }
+    setWindowTitle(QString::fromLatin1(kVersionText));
+    setFileName(QString());
+    afterSituationChange();
+}
+
+} // namespace wem::app

@@ -1,0 +1,188 @@
+#pragma once
+
+// frmMain: the menus, the file toolbar, the map picMap and the common panel place beside it
+// where the panel of the current stage or editing mode is shown. Commands change the game
+// tables through the engine, then redraw the map and bring the menus and panels into line
+// with the Stage.
+
+#include "game/Settings.h"
+#include "game/ViewOptions.h"
+#include "model/FileError.h"
+#include "model/Game.h"
+#include "view/MapSurface.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QActionGroup;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace wem {
+class Questions;
+}
+
+namespace wem::app {
+
+class FileChooser;
+class HelpWindow;
+class MapPicture;
+class SeasonFinishedPanel;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // programFolder holds the map data, the help file and (when writable) wem.ini.
+    explicit MainWindow(QString programFolder, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Tests answer in place of the user; by default message boxes and file dialogs do.
+    void setQuestions(Questions* questions);
+    void setFileChooser(FileChooser* chooser);
+
+    // The start-up sequence: map data, Help menu, settings, then New or the file named on
+    // the command line. False when the map data cannot be loaded (the reason was shown).
+    bool Form_Load(const QString& commandLineFile);
+
+    Game& game() { return m_game; }
+    const QString& fileName() const { return m_fileName; }
+    Questions& questions() { return *m_questions; }
+    // The map exactly as the last RedrawMap left it.
+    const QImage& mapImage() const { return m_surface.image(); }
+    const QString& programFolder() const { return m_programFolder; }
+
+    // The view options as the Map menu's check marks hold them.
+    ViewOptions viewOptions() const;
+    void setViewOptions(const ViewOptions& options);
+    QString settingsFilePath() const;
+
+    void RedrawMap();
+    void SetStageMenus();
+    void RefreshPanels();
+    // Reads the file; on success it becomes the current file and the map, menus and panels
+    // follow. False (and nothing changed) when it cannot be read.
+    bool OpenGameFile(const QString& path);
+
+    void mnuFileBlank_Click();
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileExit_Click();
+    void mnuGameEditTitle_Click();
+    void mnuGameEditSeason_Click();
+    void mnuGameEditNames_Click();
+    void mnuGameEditUnits_Click();
+    void mnuGameEditProvinces_Click();
+    void butNextSeason_Click();
+    void mnuHelpOption_Click(int index);
+    // Opens the help window on a topic; the panels' Help buttons call it too.
+    void showHelp(const QString& topic);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createPanels();
+    QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
+                           bool checkable = false);
+    void BuildHelpMenu();
+    void ReadSettings();
+    void WriteSettings();
+    void fitWindow(bool viewOnly);
+    void setFileName(const QString& path);
+    void setCaptionFromTitle();
+    std::array<std::pair<QAction*, const char*>, 4> stageItems() const;
+    void enterEditingMode(QAction* mode);
+    void ShowCentreOwnership();
+    void ShowCentreCounts();
+    void afterSituationChange();
+    using StartCommand = std::optional<FileError> (*)(Game&, const std::string&);
+    void startSituation(StartCommand command);
+    bool writeGameFileTo(const QString& path);
+    std::string dataFolder() const { return m_programFolder.toStdString(); }
+
+    QString m_programFolder;
+    Game m_game;
+    view::MapSurface m_surface;
+    QString m_fileName;
+    QString m_lastDrawError;
+    bool m_exiting = false;
+
+    std::unique_ptr<Questions> m_windowQuestions;
+    std::unique_ptr<FileChooser> m_fileDialogs;
+    Questions* m_questions;
+    FileChooser* m_fileChooser;
+    HelpWindow* m_helpWindow = nullptr;
+
+    QMenu* mnuFile;
+    QMenu* mnuEdit;
+    QMenu* mnuGame;
+    QMenu* mnuMap;
+    QMenu* mnuHelp;
+
+    QAction* mnuFileBlank;
+    QAction* mnuFileNew;
+    QAction* mnuFileOpen;
+    QAction* mnuFileSave;
+    QAction* mnuFileSaveAs;
+    QAction* mnuFilePrint;
+    QAction* mnuFileExportText;
+    QAction* mnuFileExportBMP;
+    QAction* mnuFileAnimateMove;
+    QAction* mnuFileAnimate;
+    QAction* mnuFileExit;
+
+    QAction* mnuEditCopyText;
+    QAction* mnuEditCopyMap;
+
+    QAction* mnuGameEnterOrders;
+    QAction* mnuGameEnterRetreats;
+    QAction* mnuGameEnterAdjustments;
+    QAction* mnuGameSeasonFinished;
+    QAction* mnuGameEditUnits;
+    QAction* mnuGameEditProvinces;
+    QAction* mnuGameEditSeason;
+    QAction* mnuGameEditTitle;
+    QAction* mnuGameEditNames;
+
+    QActionGroup* m_mapStyles;
+    QAction* mnuMapColour3D;
+    QAction* mnuMapColour;
+    QAction* mnuMapGrey;
+    QAction* mnuMapBlackWhite;
+    QAction* mnuShowCentreCount;
+    QAction* mnuMapColourBordersByOwner;
+    QAction* mnuShowCentreOwners;
+    QAction* mnuMapViewOnly;
+    QAction* mnuMapUnitColours;
+
+    QList<QAction*> mnuHelpOption;
+
+    QToolButton* butFileOpen;
+    QToolButton* butFileSave;
+    QToolButton* butFileExportText;
+    QLabel* lblFileName;
+
+    MapPicture* picMap;
+    QWidget* m_panelPlace;
+    QGroupBox* fraOrders;
+    QGroupBox* fraRetreats;
+    QGroupBox* fraAdjustments;
+    QLabel* picAdjustments;
+    SeasonFinishedPanel* fraSeasonFinished;
+    QGroupBox* fraEditUnits;
+    QGroupBox* fraEditProvinces;
+    QLabel* picOwners;
+};
+
+} // namespace wem::app

@@ -1,0 +1,62 @@
+#include "game/WindowQuestions.h"
+
+#include "game/ConfirmDialog.h"
+#include "model/Game.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace wem::app {
+
+namespace {
+
+QMessageBox::Icon boxIcon(Questions::Icon icon) {
+    switch (icon) {
+    case Questions::Icon::Information:
+        return QMessageBox::Information;
+    case Questions::Icon::Exclamation:
+    case Questions::Icon::Warning:
+        return QMessageBox::Warning;
+    case Questions::Icon::Critical:
+        break;
+    }
+    return QMessageBox::Critical;
+}
+
+// The engine breaks lines with a carriage return.
+QString shown(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QString title() {
+    return QString::fromLatin1(kVersionText);
+}
+
+} // namespace
+
+bool WindowQuestions::askYesNo(const std::string& text, Icon icon) {
+    QMessageBox box(boxIcon(icon), title(), shown(text), QMessageBox::Yes | QMessageBox::No,
+                    m_parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::string WindowQuestions::askYesNoAll(const std::string& dialogText) {
+    ConfirmDialog dialog(QString::fromStdString(dialogText), m_parent);
+    dialog.exec();
+    return dialog.dialogText().toStdString();
+}
+
+void WindowQuestions::tell(const std::string& text, Icon icon) {
+    QMessageBox box(boxIcon(icon), title(), shown(text), QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+std::string WindowQuestions::inputBox(const std::string& prompt, const std::string& proposed) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(
+        m_parent, title(), shown(prompt), QLineEdit::Normal, QString::fromStdString(proposed), &ok);
+    return ok ? answer.toStdString() : std::string();
+}
+
+} // namespace wem::app

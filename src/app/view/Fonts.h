@@ -1,0 +1,22 @@
+#pragma once
+
+// The fonts the program asks for by name (Arial, Times New Roman, Courier New) are used
+// when installed, otherwise their metric-compatible equivalents (Liberation Sans, Serif,
+// Mono), otherwise the system's default font.
+
+#include <QFont>
+#include <QString>
+
+namespace wem::view {
+
+// The installed family to use for a wanted family, "" when neither it nor its
+// equivalent is installed.
+QString InstalledFamily(const QString& wanted);
+
+// The wanted family at the given size, or the default font at that size.
+QFont FontOrDefault(const QString& wanted, double pointSize);
+
+// The map's font: Arial at 8.25 points.
+QFont MapFont();
+
+} // namespace wem::view

@@ -1,0 +1,24 @@
+#pragma once
+
+// Draws the whole game situation on a map surface: the bitmap of the chosen style, the
+// labels and supply-centre dots, the captions, the retreat-phase markers, the units, the
+// owner plates and the centre-count key. Nothing is drawn incrementally; every call starts
+// from the freshly loaded bitmap. Fitting the window around the map is the window's part.
+
+#include "game/ViewOptions.h"
+#include "model/Game.h"
+#include "view/MapSurface.h"
+
+#include <QString>
+
+namespace wem::view {
+
+// The bitmap file of a style: map.bmp for the colour styles, mapgrey.bmp, mapbw.bmp.
+QString MapBitmapName(MapStyle style);
+
+// Returns "" when the map was drawn, otherwise the reason (a bitmap that cannot be read);
+// the surface is then left empty, so no stale situation stays on show.
+QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& options,
+                  const QString& dataFolder);
+
+} // namespace wem::view
