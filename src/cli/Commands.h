@@ -9,5 +9,8 @@ namespace wem::cli {
 extern const Command kNewCommand;
 extern const Command kBlankCommand;
 extern const Command kCopyCommand;
+#ifdef WEM_CLI_RENDER
+extern const Command kRenderCommand;
+#endif
 
 } // namespace wem::cli

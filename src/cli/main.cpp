@@ -6,6 +6,9 @@ const wem::cli::Command* const kCommands[] = {
     &wem::cli::kNewCommand,
     &wem::cli::kBlankCommand,
     &wem::cli::kCopyCommand,
+#ifdef WEM_CLI_RENDER
+    &wem::cli::kRenderCommand,
+#endif
 };
 
 } // namespace
