@@ -80,7 +80,11 @@ void drawCaptions(MapSurface& surface, const Game& game) {
     surface.setCurrentPosition(x, 1.5 * th);
     surface.print(qs(game.season) + QLatin1Char(' ') + QString::number(game.year));
     surface.setBold(false);
-    surface.setCurrentPosition(x, 2.5 * th);
+}
+
+void drawStageCaption(MapSurface& surface, const Game& game) {
+    const QString o = QStringLiteral("O");
+    surface.setCurrentPosition(surface.textWidth(o), 2.5 * surface.textHeight(o));
     surface.print(stageCaption(game.stage));
 }
 
@@ -228,8 +232,8 @@ QString MapBitmapName(MapStyle style) {
     return QStringLiteral("mapbw.bmp");
 }
 
-QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& options,
-                  const QString& dataFolder) {
+QString DrawMapBackground(MapSurface& surface, const Game& game, const ViewOptions& options,
+                          const QString& dataFolder) {
     const QString bitmap = QDir(dataFolder).filePath(MapBitmapName(options.style));
     if (!surface.loadPicture(bitmap)) {
         surface.clear(surface.image().width(), surface.image().height(), Qt::white);
@@ -244,6 +248,23 @@ QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& opti
 
     drawLabelsAndDots(surface, game, options);
     drawCaptions(surface, game);
+    return {};
+}
+
+void DrawCentreCounts(MapSurface& surface, const Game& game, const ViewOptions& options) {
+    if (options.colourStyle()) {
+        drawColourCounts(surface, game);
+    } else {
+        drawPlainCounts(surface, game);
+    }
+}
+
+QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& options,
+                  const QString& dataFolder) {
+    if (QString error = DrawMapBackground(surface, game, options, dataFolder); !error.isEmpty()) {
+        return error;
+    }
+    drawStageCaption(surface, game);
     if (game.stage == "retreats") {
         drawStandoffs(surface, game);
         drawDislodgements(surface, game, options);
@@ -254,11 +275,7 @@ QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& opti
         drawCentrePlates(surface, game, options);
     }
     if (options.showCentreCount) {
-        if (options.colourStyle()) {
-            drawColourCounts(surface, game);
-        } else {
-            drawPlainCounts(surface, game);
-        }
+        DrawCentreCounts(surface, game, options);
     }
     return {};
 }

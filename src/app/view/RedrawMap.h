@@ -16,6 +16,16 @@ namespace wem::view {
 // The bitmap file of a style: map.bmp for the colour styles, mapgrey.bmp, mapbw.bmp.
 QString MapBitmapName(MapStyle style);
 
+// The map under the situation: the bitmap, the labels, supply-centre dots and owner
+// borders, and the title and season captions (no stage line). Returns "" or the reason, as
+// RedrawMap does.
+QString DrawMapBackground(MapSurface& surface, const Game& game, const ViewOptions& options,
+                          const QString& dataFolder);
+
+// The centre-count key at the top right: coloured boxes in the colour styles, else one
+// white box of seven lines.
+void DrawCentreCounts(MapSurface& surface, const Game& game, const ViewOptions& options);
+
 // Returns "" when the map was drawn, otherwise the reason (a bitmap that cannot be read);
 // the surface is then left empty, so no stale situation stays on show.
 QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& options,
