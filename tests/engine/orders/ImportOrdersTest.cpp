@@ -1,0 +1,69 @@
+#include "orders/ImportOrders.h"
+
+#include "support/TestBoard.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace wem {
+namespace {
+
+struct ImportCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<std::string> entered;
+};
+
+TEST(ImportOrders, PicksOrderLinesAndCompletesTheirCountry) {
+    const std::vector<ImportCase> cases = {
+        {"a heading gives the following lines their country, the heading is not entered",
+         {"France", "A(abc) - def", "  F(SEA) hold"},
+         {"FRA A(abc) - def", "FRA F(SEA) hold"}},
+        {"a line with its own country is entered as written",
+         {"France:", "ENG A(abc) - def"},
+         {"ENG A(abc) - def"}},
+        {"the later country of the table named on a line wins",
+         {"Orders of Italy and Turkey", "A(abc) hold"},
+         {"ITA A(abc) hold"}},
+        {"headings are found in any letter case, inside other text",
+         {"-- AUSTRIA-HUNGARY's moves --", "A(abc) hold"},
+         {"AUS A(abc) hold"}},
+        {"quotation marks around an order and a remark after it are dropped",
+         {"\"ENG A(abc) - def\" said the ambassador"},
+         {"ENG A(abc) - def"}},
+        {"a failed order copied from the game text loses its brackets and result",
+         {"[ ENG A(abc) - def ]  cut"},
+         {"ENG A(abc) - def"}},
+        {"a line in small letters has no country and no unit", {"eng a(abc) - def"}, {}},
+        {"a heading does not rescue a line in small letters", {"England", "eng a(abc) - def"}, {}},
+        {"without a heading a line needs its country", {"A(abc) - def"}, {}},
+        {"the country must be followed by a unit", {"ENG hold A(abc)"}, {}},
+        {"a country alone with a unit elsewhere on the line passes", {"ENGA(abc)"}, {"ENGA(abc)"}},
+        {"a line without a closing bracket is not entered by the Enter rule",
+         {"ENG A(abc - def"},
+         {}},
+        {"a later line for the same unit replaces the earlier one",
+         {"ENG A(abc) - def", "ENG A(abc) hold"},
+         {"ENG A(abc) hold"}},
+    };
+    test::TestBoard board;
+    for (const ImportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SortedList list;
+        ImportOrders(board.game, list, c.lines);
+        EXPECT_EQ(list.lines(), c.entered);
+    }
+}
+
+TEST(ImportOrders, KeepsTheListsLinesAndCountsWhatItEntered) {
+    test::TestBoard board;
+    SortedList list;
+    list.add("GER A(mno) hold");
+    EXPECT_EQ(ImportOrders(board.game, list, {"Russia", "A(abc) hold", "junk", "F(SEA) hold"}), 2);
+    EXPECT_EQ(list.lines(),
+              (std::vector<std::string>{"GER A(mno) hold", "RUS A(abc) hold", "RUS F(SEA) hold"}));
+}
+
+} // namespace
+} // namespace wem
