@@ -15,6 +15,8 @@ namespace wem::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitBadUsageOrInput = 2;
+// A resolution stopped by an answer or an error box: nothing written.
+inline constexpr int kExitStopped = 3;
 
 // Bad usage or bad input: exit status 2, nothing written.
 struct InputError : std::runtime_error {

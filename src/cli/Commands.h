@@ -9,6 +9,9 @@ namespace wem::cli {
 extern const Command kNewCommand;
 extern const Command kBlankCommand;
 extern const Command kCopyCommand;
+extern const Command kResolveCommand;
+extern const Command kNextCommand;
+extern const Command kReportCommand;
 #ifdef WEM_CLI_RENDER
 extern const Command kRenderCommand;
 #endif

@@ -6,6 +6,9 @@ const wem::cli::Command* const kCommands[] = {
     &wem::cli::kNewCommand,
     &wem::cli::kBlankCommand,
     &wem::cli::kCopyCommand,
+    &wem::cli::kResolveCommand,
+    &wem::cli::kNextCommand,
+    &wem::cli::kReportCommand,
 #ifdef WEM_CLI_RENDER
     &wem::cli::kRenderCommand,
 #endif

@@ -1,4 +1,4 @@
-#include "../engine/support/TempFolder.h"
+#include "CliRun.h"
 #include "game/GameFile.h"
 #include "game/StartPosition.h"
 #include "model/MapDefinition.h"
@@ -13,36 +13,8 @@
 namespace wem {
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& word) {
-    std::string text = "'";
-    for (char c : word) {
-        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return text + "'";
-}
-
-// Runs wem-cli with the words in the folder, as a user at a shell would.
-RunResult runCli(const test::TempFolder& folder, const std::vector<std::string>& words) {
-    std::string command = "cd " + quoted(folder.path()) + " && " + quoted(WEM_CLI_PATH);
-    for (const std::string& word : words) {
-        command += " " + quoted(word);
-    }
-    command += " >" + quoted(folder.file("stdout.txt")) + " 2>" + quoted(folder.file("stderr.txt"));
-    const int raw = std::system(command.c_str());
-    RunResult result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = folder.read("stdout.txt");
-    result.err = folder.read("stderr.txt");
-    std::filesystem::remove(folder.file("stdout.txt"));
-    std::filesystem::remove(folder.file("stderr.txt"));
-    return result;
-}
+using test::runCli;
+using test::RunResult;
 
 std::string fixture(const std::string& name) {
     return std::string(WEM_FIXTURE_DIR) + "/gamefiles/" + name;
