@@ -59,4 +59,18 @@ std::string WindowQuestions::inputBox(const std::string& prompt, const std::stri
     return ok ? answer.toStdString() : std::string();
 }
 
+Questions::SaveChoice WindowQuestions::askToSave(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, title(), shown(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 } // namespace wem::app

@@ -17,6 +17,7 @@ public:
     std::string askYesNoAll(const std::string& dialogText) override;
     void tell(const std::string& text, Icon icon) override;
     std::string inputBox(const std::string& prompt, const std::string& proposed) override;
+    SaveChoice askToSave(const std::string& text) override;
 
 private:
     QWidget* m_parent;

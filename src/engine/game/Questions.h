@@ -26,6 +26,15 @@ public:
 
     // A text-input box with a prompt and a proposed text; "" when cancelled.
     virtual std::string inputBox(const std::string& prompt, const std::string& proposed) = 0;
+
+    // Before a situation with unsaved work is replaced: save it first, discard it, or
+    // cancel the command. Only the window replaces situations at the user's word; any other
+    // answerer keeps the work.
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice askToSave(const std::string& text) {
+        static_cast<void>(text);
+        return SaveChoice::Cancel;
+    }
 };
 
 } // namespace wem

@@ -13,7 +13,7 @@ namespace wem::test {
 class ScriptedQuestions : public Questions {
 public:
     struct Asked {
-        std::string kind; // "yesno", "yesnoall", "tell", "input"
+        std::string kind; // "yesno", "yesnoall", "tell", "input", "save"
         std::string text;
         Icon icon = Icon::Information;
     };
@@ -23,6 +23,8 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<std::string> dialogAnswers;
     std::deque<std::string> inputAnswers;
+    // Answers to the save-first question; when they run out, the work is discarded.
+    std::deque<SaveChoice> saveAnswers;
     bool defaultYes = true;
     std::vector<Asked> asked;
 
@@ -48,6 +50,16 @@ public:
 
     void tell(const std::string& text, Icon icon) override {
         asked.push_back({"tell", text, icon});
+    }
+
+    SaveChoice askToSave(const std::string& text) override {
+        asked.push_back({"save", text, Icon::Warning});
+        if (saveAnswers.empty()) {
+            return SaveChoice::Discard;
+        }
+        SaveChoice answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
     }
 
     std::string inputBox(const std::string& prompt, const std::string&) override {
