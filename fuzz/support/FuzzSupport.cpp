@@ -1,9 +1,13 @@
 #include "FuzzSupport.h"
 
+#include "game/GameFile.h"
 #include "game/StartPosition.h"
+#include "model/Lookups.h"
 #include "model/MapDefinition.h"
+#include "model/TextFile.h"
 #include "support/TempFolder.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +84,35 @@ Game standardGame() {
     return start;
 }
 
+std::optional<Game> gameFromFile(const std::string& contents) {
+    Game game = standardGame();
+    if (contents.empty()) {
+        return game;
+    }
+    FuzzQuestions questions(0);
+    const auto read =
+        ReadGameFile(game, writeScratchFile("game.wem", contents), WEM_DATA_DIR, questions);
+    if (read.outcome != GameFileReadResult::Outcome::Read) {
+        return std::nullopt;
+    }
+    return game;
+}
+
+void addLines(SortedList& list, const std::string& text) {
+    for (const std::string& line : SplitLines(text)) {
+        list.add(line);
+    }
+}
+
+int leadingNumber(const std::string& text) {
+    int number = 0;
+    for (std::size_t i = 0;
+         i < text.size() && i < 4 && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        number = number * 10 + (text[i] - '0');
+    }
+    return number;
+}
+
 bool FuzzQuestions::askYesNo(const std::string&, Icon) {
     ++m_asked;
     if (m_asked == m_noAt) {
@@ -99,6 +132,30 @@ void FuzzQuestions::tell(const std::string&, Icon) {
 
 std::string FuzzQuestions::inputBox(const std::string&, const std::string& proposed) {
     return proposed;
+}
+
+bool unitsStandApart(const Game& game) {
+    for (int a = 1; a <= game.units.count(); ++a) {
+        if (FindProvince(game, game.units[a].location) == 0) {
+            return false;
+        }
+        for (int b = a + 1; b <= game.units.count(); ++b) {
+            if (game.units[a].status.empty() && game.units[b].status.empty() &&
+                SameProvince(game.units[a].location, game.units[b].location)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool anyDislodged(const Game& game) {
+    for (const Unit& unit : game.units) {
+        if (unit.status == "dislodged") {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string situationOf(const Game& game) {

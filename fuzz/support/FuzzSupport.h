@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,17 @@ const Game& standardMap();
 // A game holding the standard map and the starting position (New).
 Game standardGame();
 
+// The situation of a game file read over the starting position; the starting position
+// itself for an empty text; nothing when the reader refuses the file.
+std::optional<Game> gameFromFile(const std::string& contents);
+
+// The lines of a text, each added to the list as typed (the list keeps them sorted).
+void addLines(SortedList& list, const std::string& text);
+
+// The number written at the start of a text, 0 when there is none: which question a fuzz
+// input answers with No.
+int leadingNumber(const std::string& text);
+
 // Answers Yes to every question except the Yes/No question number `noAt` (1-based; 0 means
 // never), and "Yes" in the Yes / No / Yes-to-all dialog.
 class FuzzQuestions : public Questions {
@@ -62,6 +74,11 @@ private:
     int m_told = 0;
     bool m_saidNo = false;
 };
+
+// Every unit in a known location, and no two units that are not dislodged in one province.
+bool unitsStandApart(const Game& game);
+
+bool anyDislodged(const Game& game);
 
 // Everything of the situation that a resolution may change, as one text, so that "nothing
 // changed" is a comparison.

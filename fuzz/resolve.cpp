@@ -1,0 +1,59 @@
+// The movement phase: order lines of any text split, checked and resolved over the starting
+// position or a position read from a game file. A No to any warning, or a refusal of too
+// many orders, must leave the position as it was; a finished resolution must leave every
+// unit on the map, no two units standing in one province, and a Stage that fits.
+
+#include "orders/Resolve.h"
+
+#include "FuzzSupport.h"
+
+namespace {
+
+using wem::Game;
+
+void checkResolved(const Game& before, const Game& after) {
+    WEM_FUZZ_CHECK(after.orderList.empty());
+    WEM_FUZZ_CHECK(after.orders.empty());
+    WEM_FUZZ_CHECK(after.units.count() == before.units.count());
+    WEM_FUZZ_CHECK(after.gameText.count() <= wem::kMaxTextLines);
+    WEM_FUZZ_CHECK(after.stage == (wem::fuzz::anyDislodged(after) ? "retreats"
+                                   : after.season == "Spring"     ? "finished"
+                                                                  : "adjustments"));
+    if (wem::fuzz::unitsStandApart(before) && !wem::fuzz::anyDislodged(before)) {
+        WEM_FUZZ_CHECK(wem::fuzz::unitsStandApart(after));
+    }
+}
+
+// After a No the season start has been noted (Origin, OwnerAtStart); nothing else changes.
+void checkStopped(Game before, const Game& after) {
+    for (int u = 1; u <= before.units.count(); ++u) {
+        before.units[u].origin = after.units[u].origin;
+    }
+    for (int p = 1; p <= before.provinces.count(); ++p) {
+        before.provinces[p].ownerAtStart = after.provinces[p].ownerAtStart;
+    }
+    WEM_FUZZ_CHECK(wem::fuzz::situationOf(after) == wem::fuzz::situationOf(before));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto parts = wem::fuzz::splitParts(data, size, 3);
+    std::optional<Game> game = wem::fuzz::gameFromFile(parts[1]);
+    if (!game) {
+        return 0;
+    }
+    wem::fuzz::addLines(game->orderList, parts[2]);
+    const Game before = *game;
+    wem::fuzz::FuzzQuestions questions(wem::fuzz::leadingNumber(parts[0]));
+    if (wem::Resolve(*game, questions)) {
+        WEM_FUZZ_CHECK(!questions.saidNo());
+        checkResolved(before, *game);
+    } else if (questions.saidNo()) {
+        checkStopped(before, *game);
+    } else {
+        WEM_FUZZ_CHECK(questions.told() >= 1);
+        WEM_FUZZ_CHECK(wem::fuzz::situationOf(*game) == wem::fuzz::situationOf(before));
+    }
+    return 0;
+}

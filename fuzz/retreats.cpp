@@ -1,0 +1,32 @@
+// The retreat phase: retreat lines of any text over a position read from a game file. A No
+// or a refusal must leave the position as it was; a finished phase must leave no dislodged
+// unit, no two units in one province and the Stage that follows the season.
+
+#include "FuzzSupport.h"
+#include "phases/RetreatResolution.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto parts = wem::fuzz::splitParts(data, size, 3);
+    std::optional<wem::Game> game = wem::fuzz::gameFromFile(parts[1]);
+    if (!game) {
+        return 0;
+    }
+    wem::fuzz::addLines(game->retreatList, parts[2]);
+    const wem::Game before = *game;
+    wem::fuzz::FuzzQuestions questions(wem::fuzz::leadingNumber(parts[0]));
+    if (!wem::ResolveRetreats(*game, questions)) {
+        WEM_FUZZ_CHECK(questions.saidNo() || questions.told() >= 1);
+        WEM_FUZZ_CHECK(wem::fuzz::situationOf(*game) == wem::fuzz::situationOf(before));
+        return 0;
+    }
+    WEM_FUZZ_CHECK(!questions.saidNo());
+    WEM_FUZZ_CHECK(game->retreatList.empty());
+    WEM_FUZZ_CHECK(!wem::fuzz::anyDislodged(*game));
+    WEM_FUZZ_CHECK(game->units.count() <= before.units.count());
+    WEM_FUZZ_CHECK(game->gameText.count() <= wem::kMaxTextLines);
+    WEM_FUZZ_CHECK(game->stage == (game->season == "Spring" ? "finished" : "adjustments"));
+    if (wem::fuzz::unitsStandApart(before)) {
+        WEM_FUZZ_CHECK(wem::fuzz::unitsStandApart(*game));
+    }
+    return 0;
+}
