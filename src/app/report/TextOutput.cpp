@@ -1,0 +1,66 @@
+#include "report/TextOutput.h"
+
+#include "game/CommandFileDialogs.h"
+#include "model/TextFile.h"
+#include "report/OutputFileName.h"
+#include "report/SeasonReport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <variant>
+
+namespace wem::app {
+
+namespace {
+
+void tellNotWritten(Questions& questions, const FileError& error) {
+    questions.tell("The report was not written.\r" + error.message(), Questions::Icon::Critical);
+}
+
+} // namespace
+
+void CopyText(const Game& game, Questions& questions) {
+    if (auto error = WriteSeasonReport(game, kCopyTextFile)) {
+        tellNotWritten(questions, *error);
+        return;
+    }
+    const auto content = ReadTextFile(kCopyTextFile);
+    if (const auto* error = std::get_if<FileError>(&content)) {
+        questions.tell("The report cannot be read back.\r" + error->message(),
+                       Questions::Icon::Critical);
+        return;
+    }
+    std::string text;
+    for (const std::string& line : SplitLines(std::get<std::string>(content))) {
+        text += line + "\r\n";
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(QString::fromStdString(text));
+}
+
+bool OpenInTextEditor(const QString& path) {
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+}
+
+void ExportText(const Game& game, Questions& questions, CommandFileChooser& chooser,
+                QWidget* parent, const EditorStarter& startEditor) {
+    const FileDialogRequest request{CommandDialogTitle(" Export Text"), TextFileFilters(),
+                                    QString::fromStdString(ProposedOutputFileName(game, ".txt"))};
+    const std::optional<QString> path = chooser.chooseFileToSave(parent, request);
+    if (!path) {
+        return;
+    }
+    if (auto error = WriteSeasonReport(game, path->toStdString())) {
+        tellNotWritten(questions, *error);
+        return;
+    }
+    if (!startEditor(*path)) {
+        questions.tell("The text editor could not be started.\rThe report is in " +
+                           path->toStdString() + ".",
+                       Questions::Icon::Exclamation);
+    }
+}
+
+} // namespace wem::app

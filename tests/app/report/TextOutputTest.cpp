@@ -1,0 +1,130 @@
+#include "report/TextOutput.h"
+
+#include "report/SeasonReport.h"
+#include "support/ScriptedFileChooser.h"
+#include "support/ScriptedQuestions.h"
+#include "support/TempFolder.h"
+#include "support/TestBoard.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace wem::app {
+namespace {
+
+using test::ScriptedFileChooser;
+using test::ScriptedQuestions;
+using test::TempFolder;
+using test::TestBoard;
+
+// Copy text writes its temporary file into the working folder, so each test runs in a
+// folder of its own.
+class TextOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(folder.path()));
+        board.centre("lon", "ENG", true, "ENG").centre("par", "FRA", true, "FRA");
+        board.game.title = "Test game";
+        board.game.season = "Spring";
+        board.game.year = 1905;
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    TempFolder folder;
+    TestBoard board;
+    ScriptedQuestions questions;
+    ScriptedFileChooser chooser;
+
+private:
+    QString m_previous;
+};
+
+TEST_F(TextOutputTest, CopyTextPutsTheReportWithLineBreaksOnTheClipboardAndKeepsTheFile) {
+    board.text("  ENG A(lon) - par  ").text("[ FRA A(par) - lon ]  bounced");
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+
+    CopyText(board.game, questions);
+
+    const std::string expected = "Test game\r\nSpring 1905\r\n\r\nENGLAND\r\n  A(lon) - par  \r\n"
+                                 "\r\nFRANCE\r\n[ A(par) - lon ]  bounced\r\n";
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
+    EXPECT_EQ(folder.read("wem_text.tmp"), expected);
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(TextOutputTest, CopyTextOfAnEmptyGameTextIsTheTitleAndSeasonLines) {
+    CopyText(board.game, questions);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Test game\r\nSpring 1905\r\n");
+}
+
+TEST_F(TextOutputTest, CopyTextThatCannotWriteItsFileSaysSoAndLeavesTheClipboard) {
+    std::filesystem::create_directory(folder.file("wem_text.tmp"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+
+    CopyText(board.game, questions);
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("old"));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].icon, Questions::Icon::Critical);
+    EXPECT_NE(questions.asked[0].text.find("wem_text.tmp"), std::string::npos);
+}
+
+TEST_F(TextOutputTest, ExportTextProposesTheSeasonNameWritesTheReportAndOpensIt) {
+    const QString target = QString::fromStdString(folder.file("report.txt"));
+    chooser.answers.push_back(target);
+    std::vector<QString> opened;
+
+    ExportText(board.game, questions, chooser, nullptr, [&](const QString& path) {
+        opened.push_back(path);
+        return true;
+    });
+
+    ASSERT_EQ(chooser.saveRequests.size(), 1u);
+    EXPECT_EQ(chooser.saveRequests[0].title, QStringLiteral("WEM v5.5 Export Text"));
+    EXPECT_EQ(chooser.saveRequests[0].proposedName, QStringLiteral("s05.txt"));
+    EXPECT_TRUE(chooser.saveRequests[0].filters.front().startsWith(QStringLiteral("Text files")));
+    EXPECT_EQ(folder.read("report.txt"), SeasonReportText(board.game));
+    EXPECT_EQ(opened, std::vector<QString>{target});
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(TextOutputTest, ExportTextCancelledWritesNothingAndOpensNothing) {
+    bool opened = false;
+    ExportText(board.game, questions, chooser, nullptr, [&](const QString&) {
+        opened = true;
+        return true;
+    });
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(QDir(QString::fromStdString(folder.path())).isEmpty());
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(TextOutputTest, ExportTextReportsAnEditorThatCannotStartAndKeepsTheFile) {
+    chooser.answers.push_back(QString::fromStdString(folder.file("report.txt")));
+
+    ExportText(board.game, questions, chooser, nullptr, [](const QString&) { return false; });
+
+    EXPECT_EQ(folder.read("report.txt"), SeasonReportText(board.game));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_NE(questions.asked[0].text.find("report.txt"), std::string::npos);
+}
+
+TEST_F(TextOutputTest, ExportTextToAFolderThatCannotBeWrittenIsReportedWithoutOpening) {
+    chooser.answers.push_back(QString::fromStdString(folder.file("missing/report.txt")));
+    bool opened = false;
+
+    ExportText(board.game, questions, chooser, nullptr, [&](const QString&) {
+        opened = true;
+        return true;
+    });
+
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].icon, Questions::Icon::Critical);
+}
+
+} // namespace
+} // namespace wem::app
