@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "editors/PositionEditors.h"
+#include "editors/UnitColoursDialog.h"
 #include "game/FileDialogs.h"
 #include "game/GameFile.h"
 #include "game/HelpFile.h"
@@ -13,10 +15,14 @@
 #include "game/StartPosition.h"
 #include "game/WindowCaption.h"
 #include "game/WindowQuestions.h"
+#include "map/MapInteraction.h"
 #include "map/MapPicture.h"
 #include "model/ItemFormat.h"
 #include "model/MapDefinition.h"
 #include "model/TextFile.h"
+#include "orders/OrdersPanel.h"
+#include "phases/AdjustmentsPanel.h"
+#include "phases/RetreatsPanel.h"
 #include "view/CentrePictures.h"
 #include "view/Fonts.h"
 #include "view/RedrawMap.h"
@@ -59,7 +65,10 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     : QMainWindow(parent), m_programFolder(std::move(programFolder)),
       m_windowQuestions(std::make_unique<WindowQuestions>(this)),
       m_fileDialogs(std::make_unique<GameFileDialogs>()), m_questions(m_windowQuestions.get()),
-      m_fileChooser(m_fileDialogs.get()) {
+      m_fileChooser(m_fileDialogs.get()),
+      m_dialogEditors(std::make_unique<DialogEditors>(
+          m_game, [this] { return viewOptions().style; }, this)),
+      m_positionEditors(m_dialogEditors.get()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kVersionText));
     createActions();
@@ -76,6 +85,11 @@ void MainWindow::setQuestions(Questions* questions) {
 
 void MainWindow::setFileChooser(FileChooser* chooser) {
     m_fileChooser = chooser != nullptr ? chooser : m_fileDialogs.get();
+}
+
+void MainWindow::setPositionEditors(PositionEditors* editors) {
+    m_positionEditors = editors != nullptr ? editors : m_dialogEditors.get();
+    m_mapInteraction->setEditors(*m_positionEditors);
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const char* name, const QString& caption,
@@ -179,6 +193,7 @@ void MainWindow::createActions() {
     connect(mnuFileSave, &QAction::triggered, this, &MainWindow::mnuFileSave_Click);
     connect(mnuFileSaveAs, &QAction::triggered, this, &MainWindow::mnuFileSaveAs_Click);
     connect(mnuFileExit, &QAction::triggered, this, &MainWindow::mnuFileExit_Click);
+    connect(mnuMapUnitColours, &QAction::triggered, this, &MainWindow::mnuMapUnitColours_Click);
     for (QAction* stage : {mnuGameEnterOrders, mnuGameEnterRetreats, mnuGameEnterAdjustments,
                            mnuGameSeasonFinished}) {
         connect(stage, &QAction::triggered, this, [this] {
@@ -236,15 +251,7 @@ void MainWindow::createToolBar() {
 void MainWindow::createPanels() {
     picMap = new MapPicture;
 
-    fraOrders = new QGroupBox(tr("Orders"));
-    fraOrders->setObjectName(QStringLiteral("fraOrders"));
-    fraRetreats = new QGroupBox(tr("Retreats"));
-    fraRetreats->setObjectName(QStringLiteral("fraRetreats"));
-    fraAdjustments = new QGroupBox(tr("Adjustments"));
-    fraAdjustments->setObjectName(QStringLiteral("fraAdjustments"));
-    picAdjustments = new QLabel;
-    picAdjustments->setObjectName(QStringLiteral("picAdjustments"));
-    (new QVBoxLayout(fraAdjustments))->addWidget(picAdjustments);
+    createStagePanels();
 
     fraSeasonFinished = new SeasonFinishedPanel;
     connect(fraSeasonFinished->nextSeasonButton(), &QPushButton::clicked, this,
@@ -286,6 +293,50 @@ void MainWindow::createPanels() {
     layout->addWidget(picMap, 0, Qt::AlignTop);
     layout->addWidget(m_panelPlace);
     setCentralWidget(central);
+}
+
+// The order, retreat and adjustment panels ask through the window's questions; after a
+// resolution the map is redrawn and the next stage's panel shown. Map presses go to them
+// or to the position editing.
+void MainWindow::createStagePanels() {
+    const auto questions = [this]() -> Questions& { return *m_questions; };
+    fraOrders = new OrdersPanel(m_game, questions);
+    fraRetreats = new RetreatsPanel(m_game, questions);
+    fraAdjustments = new AdjustmentsPanel(m_game, questions);
+    picAdjustments = fraAdjustments->centreCountsPicture();
+    connect(fraOrders, &OrdersPanel::resolved, this, &MainWindow::afterSituationChange);
+    connect(fraRetreats, &RetreatsPanel::resolved, this, &MainWindow::afterSituationChange);
+    connect(fraAdjustments, &AdjustmentsPanel::resolved, this, &MainWindow::afterSituationChange);
+    connect(fraOrders, &OrdersPanel::helpRequested, this, &MainWindow::showHelp);
+    connect(fraRetreats, &RetreatsPanel::helpRequested, this, &MainWindow::showHelp);
+    connect(fraAdjustments, &AdjustmentsPanel::helpRequested, this, &MainWindow::showHelp);
+
+    m_mapInteraction = new MapInteraction(
+        m_game, picMap, m_surface, {fraOrders, fraRetreats, fraAdjustments},
+        [this] { return checkedMapMode(); }, questions, *m_positionEditors, this);
+    connect(m_mapInteraction, &MapInteraction::positionChanged, this, &MainWindow::RedrawMap);
+    connect(m_mapInteraction, &MapInteraction::provinceEdited, this, [this] {
+        RedrawMap();
+        ShowCentreOwnership();
+    });
+}
+
+MapMode MainWindow::checkedMapMode() const {
+    const std::pair<QAction*, MapMode> entries[] = {
+        {mnuMapViewOnly, MapMode::ViewOnly},
+        {mnuGameEditUnits, MapMode::EditUnits},
+        {mnuGameEditProvinces, MapMode::EditProvinces},
+        {mnuGameEnterOrders, MapMode::EnterOrders},
+        {mnuGameEnterRetreats, MapMode::EnterRetreats},
+        {mnuGameEnterAdjustments, MapMode::EnterAdjustments},
+        {mnuGameSeasonFinished, MapMode::SeasonFinished},
+    };
+    for (const auto& [item, mode] : entries) {
+        if (item->isChecked()) {
+            return mode;
+        }
+    }
+    return MapMode::None;
 }
 
 bool MainWindow::Form_Load(const QString& commandLineFile) {
@@ -417,7 +468,12 @@ void MainWindow::WriteSettings() {
     SaveSettingsFile(settingsFilePath(), viewOptions(), colours);
 }
 
+// Exit has asked about unsaved work already.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_exiting && !maybeSave()) {
+        event->ignore();
+        return;
+    }
     if (!m_exiting) {
         WriteSettings();
     }
@@ -428,6 +484,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::mnuFileExit_Click() {
+    if (!maybeSave()) {
+        return;
+    }
     m_exiting = true;
     close();
 }
@@ -478,13 +537,16 @@ void MainWindow::RefreshPanels() {
     mnuGameEditUnits->setEnabled(true);
 
     fraOrders->setVisible(mnuGameEnterOrders->isChecked());
+    if (mnuGameEnterOrders->isChecked()) {
+        fraOrders->prepare();
+    }
     fraRetreats->setVisible(mnuGameEnterRetreats->isChecked());
     if (mnuGameEnterRetreats->isChecked()) {
-        m_game.retreatList.clear();
+        fraRetreats->prepare();
     }
     fraAdjustments->setVisible(mnuGameEnterAdjustments->isChecked());
     if (mnuGameEnterAdjustments->isChecked()) {
-        m_game.adjustmentList.clear();
+        fraAdjustments->prepare();
         ShowCentreCounts();
     }
     fraSeasonFinished->setVisible(mnuGameSeasonFinished->isChecked());
@@ -515,6 +577,9 @@ void MainWindow::enterEditingMode(QAction* mode) {
 }
 
 void MainWindow::mnuFileOpen_Click() {
+    if (!maybeSave()) {
+        return;
+    }
     const std::optional<OpenChoice> choice =
         m_fileChooser->chooseGameToOpen(this, GameFileFilterIndex(m_fileName));
     if (!choice) {
@@ -533,11 +598,13 @@ bool MainWindow::OpenGameFile(const QString& path) {
         setFileName(path);
         setCaptionFromTitle();
         afterSituationChange();
+        rememberSavedSituation();
         return true;
     case GameFileReadResult::Outcome::UnknownProvince:
         setFileName(QString());
         setCaptionFromTitle();
         afterSituationChange();
+        rememberSavedSituation();
         return false;
     case GameFileReadResult::Outcome::Failed:
         break;
@@ -577,7 +644,34 @@ bool MainWindow::writeGameFileTo(const QString& path) {
                           Questions::Icon::Critical);
         return false;
     }
+    rememberSavedSituation();
     return true;
+}
+
+void MainWindow::rememberSavedSituation() {
+    m_savedSituation.emplace(m_game);
+}
+
+// Nothing remembered yet (during start-up) counts as nothing unsaved.
+bool MainWindow::maybeSave() {
+    if (!m_savedSituation || *m_savedSituation == SituationSnapshot(m_game)) {
+        return true;
+    }
+    switch (m_questions->askToSave("The game situation has changed since it was last opened "
+                                   "or saved.\rDo you want to save it first?")) {
+    case Questions::SaveChoice::Save:
+        if (m_fileName.isEmpty() || !mnuFileSave->isEnabled()) {
+            mnuFileSaveAs_Click();
+        } else {
+            writeGameFileTo(m_fileName);
+        }
+        return *m_savedSituation == SituationSnapshot(m_game);
+    case Questions::SaveChoice::Discard:
+        return true;
+    case Questions::SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 void MainWindow::butNextSeason_Click() {
@@ -641,11 +735,15 @@ void MainWindow::ShowCentreCounts() {
 }
 
 void MainWindow::mnuFileNew_Click() {
-    startSituation(NewGame);
+    if (maybeSave()) {
+        startSituation(NewGame);
+    }
 }
 
 void MainWindow::mnuFileBlank_Click() {
-    startSituation(BlankGame);
+    if (maybeSave()) {
+        startSituation(BlankGame);
+    }
 }
 
 // New and Blank: a start.dat that cannot be read leaves the situation as it was.
@@ -657,6 +755,20 @@ void MainWindow::startSituation(StartCommand command) {
     setWindowTitle(QString::fromLatin1(kVersionText));
     setFileName(QString());
     afterSituationChange();
+    rememberSavedSituation();
+}
+
+UnitColoursDialog* MainWindow::unitColoursDialog() {
+    if (frmUnitCols == nullptr) {
+        frmUnitCols = new UnitColoursDialog(m_game, this);
+    }
+    return frmUnitCols;
+}
+
+// The map is redrawn whether the dialog was left with OK or Cancel.
+void MainWindow::mnuMapUnitColours_Click() {
+    unitColoursDialog()->exec();
+    RedrawMap();
 }
 
 } // namespace wem::app

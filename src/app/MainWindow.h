@@ -6,7 +6,9 @@
 // with the Stage.
 
 #include "game/Settings.h"
+#include "game/SituationSnapshot.h"
 #include "game/ViewOptions.h"
+#include "map/MapMode.h"
 #include "model/FileError.h"
 #include "model/Game.h"
 #include "view/MapSurface.h"
@@ -30,10 +32,16 @@ class Questions;
 
 namespace wem::app {
 
+class AdjustmentsPanel;
 class FileChooser;
 class HelpWindow;
+class MapInteraction;
 class MapPicture;
+class OrdersPanel;
+class PositionEditors;
+class RetreatsPanel;
 class SeasonFinishedPanel;
+class UnitColoursDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -45,6 +53,7 @@ public:
     // Tests answer in place of the user; by default message boxes and file dialogs do.
     void setQuestions(Questions* questions);
     void setFileChooser(FileChooser* chooser);
+    void setPositionEditors(PositionEditors* editors);
 
     // The start-up sequence: map data, Help menu, settings, then New or the file named on
     // the command line. False when the map data cannot be loaded (the reason was shown).
@@ -81,9 +90,19 @@ public:
     void mnuGameEditUnits_Click();
     void mnuGameEditProvinces_Click();
     void butNextSeason_Click();
+    void mnuMapUnitColours_Click();
     void mnuHelpOption_Click(int index);
     // Opens the help window on a topic; the panels' Help buttons call it too.
     void showHelp(const QString& topic);
+
+    OrdersPanel* ordersPanel() const { return fraOrders; }
+    RetreatsPanel* retreatsPanel() const { return fraRetreats; }
+    AdjustmentsPanel* adjustmentsPanel() const { return fraAdjustments; }
+    MapInteraction* mapInteraction() const { return m_mapInteraction; }
+    UnitColoursDialog* unitColoursDialog();
+    MapPicture* mapPicture() const { return picMap; }
+    // What a press on the map means now, from the menus' check marks.
+    MapMode checkedMapMode() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +112,7 @@ private:
     void createMenus();
     void createToolBar();
     void createPanels();
+    void createStagePanels();
     QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
                            bool checkable = false);
     void BuildHelpMenu();
@@ -109,6 +129,11 @@ private:
     using StartCommand = std::optional<FileError> (*)(Game&, const std::string&);
     void startSituation(StartCommand command);
     bool writeGameFileTo(const QString& path);
+    // The situation as it was last opened, saved or started.
+    void rememberSavedSituation();
+    // True when the command may replace the situation: nothing unsaved, or the user saved
+    // it or chose to discard it.
+    bool maybeSave();
     std::string dataFolder() const { return m_programFolder.toStdString(); }
 
     QString m_programFolder;
@@ -123,6 +148,11 @@ private:
     Questions* m_questions;
     FileChooser* m_fileChooser;
     HelpWindow* m_helpWindow = nullptr;
+    std::unique_ptr<PositionEditors> m_dialogEditors;
+    PositionEditors* m_positionEditors;
+    MapInteraction* m_mapInteraction = nullptr;
+    UnitColoursDialog* frmUnitCols = nullptr;
+    std::optional<SituationSnapshot> m_savedSituation;
 
     QMenu* mnuFile;
     QMenu* mnuEdit;
@@ -175,9 +205,9 @@ private:
 
     MapPicture* picMap;
     QWidget* m_panelPlace;
-    QGroupBox* fraOrders;
-    QGroupBox* fraRetreats;
-    QGroupBox* fraAdjustments;
+    OrdersPanel* fraOrders;
+    RetreatsPanel* fraRetreats;
+    AdjustmentsPanel* fraAdjustments;
     QLabel* picAdjustments;
     SeasonFinishedPanel* fraSeasonFinished;
     QGroupBox* fraEditUnits;

@@ -1,0 +1,98 @@
+#pragma once
+
+// The map as input surface: presses are routed by the map mode to the order, retreat and
+// adjustment panels, to unit dragging and the editors, or to the information label
+// lblRightClickInfo, which shows while the button is held. Positions are in the map's
+// scale units.
+
+#include "map/MapMode.h"
+
+#include <QObject>
+#include <QPointF>
+#include <functional>
+
+class QLabel;
+
+namespace wem {
+class Questions;
+struct Game;
+} // namespace wem
+
+namespace wem::view {
+class MapSurface;
+}
+
+namespace wem::app {
+
+class AdjustmentsPanel;
+class MapPicture;
+class OrdersPanel;
+class PositionEditors;
+class RetreatsPanel;
+
+class MapInteraction : public QObject {
+    Q_OBJECT
+public:
+    struct Panels {
+        OrdersPanel* orders;
+        RetreatsPanel* retreats;
+        AdjustmentsPanel* adjustments;
+    };
+    enum class Pointer { Default, CrossHair, NoDrop };
+
+    // `surface` is the drawn map (its font measures the label's offset); `mode` reads the
+    // menus' check marks.
+    MapInteraction(Game& game, MapPicture* picMap, const view::MapSurface& surface, Panels panels,
+                   std::function<MapMode()> mode, std::function<Questions&()> questions,
+                   PositionEditors& editors, QObject* parent = nullptr);
+
+    // Tests edit in place of the user.
+    void setEditors(PositionEditors& editors) { m_editors = &editors; }
+
+    void MapMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at);
+    void MapMouseMove(QPointF at);
+    void MapMouseUp();
+    void MapDoubleClick();
+
+    // The hit test; afterEachProvince runs after each province record (a drag lets pending
+    // events be handled there).
+    int ProvinceAt(QPointF at, const std::function<void()>& afterEachProvince = {}) const;
+    void BeginUnitDrag(QPointF at);
+    void DragUnitOver(QPointF at);
+    void EndUnitDrag();
+    void EditUnitAt(QPointF at);
+    void EditProvinceAt(QPointF at);
+    void ShowClickInfo(QPointF at);
+
+    Pointer pointer() const { return m_pointer; }
+    QLabel* infoLabel() const { return lblRightClickInfo; }
+
+signals:
+    // The position changed: the window redraws the map.
+    void positionChanged();
+    // A province was edited: the window redraws the map and the ownership list.
+    void provinceEdited();
+
+private:
+    static int shiftState(Qt::KeyboardModifiers modifiers);
+    void setPointer(Pointer pointer);
+    void routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifiers, QPointF at);
+    void routeRightPress(MapMode mode, QPointF at);
+
+    Game& m_game;
+    MapPicture* picMap;
+    const view::MapSurface& m_surface;
+    Panels m_panels;
+    std::function<MapMode()> m_mode;
+    std::function<Questions&()> m_questions;
+    PositionEditors* m_editors;
+    QLabel* lblRightClickInfo;
+
+    int DragFrom = 0;
+    int DragTo = 0;
+    int DragUnit = 0;
+    bool DragBusy = false;
+    Pointer m_pointer = Pointer::Default;
+};
+
+} // namespace wem::app

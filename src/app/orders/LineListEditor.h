@@ -1,0 +1,47 @@
+#pragma once
+
+// The text box and sorted list at the heart of the order, retreat and adjustment panels:
+// one line is built in the box and entered into the list, which mirrors one of the game's
+// sorted lists. Clicking a line copies it into the box for editing.
+
+#include "model/SortedList.h"
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+class QListWidget;
+
+namespace wem::app {
+
+class LineListEditor : public QObject {
+    Q_OBJECT
+public:
+    // The box and the list stay owned by their panel; `lines` is the game's list.
+    LineListEditor(QLineEdit* box, QListWidget* list, SortedList& lines, QObject* parent);
+
+    QString text() const;
+    // Whether the box holds more than blanks.
+    bool hasText() const;
+    // The box text replaced or extended; the caret goes to its end and the focus to the box.
+    void setText(const QString& text);
+    void append(const QString& text);
+    void clear();
+    void focusBox();
+
+    // The Enter rule. False (only the focus returns to the box) when the text has no ")".
+    bool enterLine();
+    // Removes the selected line. False when the list is empty or nothing is selected.
+    bool deleteSelected();
+    // Shows the game's list again after it changed outside the panel.
+    void showLines();
+
+private:
+    void lineClicked(int row);
+
+    QLineEdit* m_box;
+    QListWidget* m_list;
+    SortedList& m_lines;
+};
+
+} // namespace wem::app

@@ -1,0 +1,60 @@
+#include "orders/OrderLinesPanel.h"
+
+#include "orders/LineListEditor.h"
+#include "orders/PanelButton.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace wem::app {
+
+OrderLinesPanel::OrderLinesPanel(const QString& caption, const OrderLinesNames& names,
+                                 SortedList& lines, const QString& helpTopic, QWidget* parent)
+    : QGroupBox(caption, parent) {
+    setObjectName(QLatin1String(names.frame));
+    m_box = new QLineEdit;
+    m_box->setObjectName(QLatin1String(names.box));
+    m_list = new QListWidget;
+    m_list->setObjectName(QLatin1String(names.list));
+    m_editor = new LineListEditor(m_box, m_list, lines, this);
+
+    m_enter = PanelButton(names.enter, tr("Enter"));
+    m_cancel = PanelButton(names.cancel, tr("Cancel"));
+    m_delete = PanelButton(names.remove, tr("Delete"));
+    m_help = PanelButton(names.help, tr("Help"));
+    m_resolve = PanelButton(names.resolve, tr("Resolve"));
+    connect(m_help, &QPushButton::clicked, this,
+            [this, helpTopic] { emit helpRequested(helpTopic); });
+}
+
+void OrderLinesPanel::layOut(const QList<QPushButton*>& tokenButtons,
+                             const QList<QWidget*>& below) {
+    auto* entryButtons = new QGridLayout;
+    const int tokens = static_cast<int>(tokenButtons.size());
+    const int columns = std::max(2, tokens);
+    for (int i = 0; i < tokens; ++i) {
+        entryButtons->addWidget(tokenButtons.at(i), 0, i, 1, tokens == 1 ? columns : 1);
+    }
+    entryButtons->addWidget(m_enter, 1, 0, 1, columns / 2);
+    entryButtons->addWidget(m_cancel, 1, columns / 2, 1, columns - columns / 2);
+
+    auto* listButtons = new QGridLayout;
+    listButtons->addWidget(m_delete, 0, 0);
+    listButtons->addWidget(m_help, 0, 1);
+    listButtons->addWidget(m_resolve, 0, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_box);
+    layout->addLayout(entryButtons);
+    layout->addWidget(m_list);
+    layout->addLayout(listButtons);
+    for (QWidget* widget : below) {
+        layout->addWidget(widget);
+    }
+}
+
+} // namespace wem::app

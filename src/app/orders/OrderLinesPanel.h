@@ -1,0 +1,65 @@
+#pragma once
+
+// What the order, retreat and adjustment panels share: the text box in which a line is
+// built, its Enter and Cancel buttons, the sorted list of entered lines with Delete, Help
+// and Resolve below it. Each panel adds its own token buttons and actions.
+
+#include <QGroupBox>
+#include <QList>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace wem {
+class SortedList;
+}
+
+namespace wem::app {
+
+class LineListEditor;
+
+// The object names of a panel's controls.
+struct OrderLinesNames {
+    const char* frame;
+    const char* box;
+    const char* list;
+    const char* enter;
+    const char* cancel;
+    const char* remove;
+    const char* help;
+    const char* resolve;
+};
+
+class OrderLinesPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    QLineEdit* lineBox() const { return m_box; }
+    QListWidget* lineList() const { return m_list; }
+
+signals:
+    // The stage was resolved: the window redraws and shows the next stage's panel.
+    void resolved();
+    void helpRequested(const QString& topic);
+
+protected:
+    OrderLinesPanel(const QString& caption, const OrderLinesNames& names, SortedList& lines,
+                    const QString& helpTopic, QWidget* parent);
+
+    // Places the box, a row of the panel's own buttons with Enter and Cancel, the list,
+    // the row Delete, Help, Resolve, and the panel's further rows below.
+    void layOut(const QList<QPushButton*>& tokenButtons, const QList<QWidget*>& below = {});
+
+    LineListEditor* m_editor;
+    QPushButton* m_enter;
+    QPushButton* m_cancel;
+    QPushButton* m_delete;
+    QPushButton* m_resolve;
+
+private:
+    QLineEdit* m_box;
+    QListWidget* m_list;
+    QPushButton* m_help;
+};
+
+} // namespace wem::app

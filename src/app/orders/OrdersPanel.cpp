@@ -1,0 +1,130 @@
+#include "orders/OrdersPanel.h"
+
+#include "game/Questions.h"
+#include "model/Game.h"
+#include "orders/LineListEditor.h"
+#include "orders/PanelButton.h"
+#include "orders/Resolve.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace wem::app {
+
+namespace {
+
+const OrderLinesNames kNames{"fraOrders",     "txtOrder",        "lstOrders",
+                             "butOrderOK",    "butOrderCancel",  "butOrderDelete",
+                             "butOrdersHelp", "butOrdersResolve"};
+
+} // namespace
+
+OrdersPanel::OrdersPanel(Game& game, std::function<Questions&()> questions, QWidget* parent)
+    : OrderLinesPanel(tr("Orders"), kNames, game.orderList, QStringLiteral("Entering orders"),
+                      parent),
+      m_game(game), m_questions(std::move(questions)) {
+    m_delete->setToolTip(tr("Delete the selected order"));
+    lineList()->setMinimumHeight(360);
+
+    QPushButton* butOrderHold = PanelButton("butOrderHold", QStringLiteral("hold"));
+    QPushButton* butOrderMove = PanelButton("butOrderMove", QStringLiteral("-"));
+    QPushButton* butOrderSupport = PanelButton("butOrderSupport", QStringLiteral("S"));
+    QPushButton* butOrderConvoy = PanelButton("butOrderConvoy", QStringLiteral("C"));
+    layOut({butOrderHold, butOrderMove, butOrderSupport, butOrderConvoy},
+           {createExchangeButtons()});
+
+    // "hold" leaves the click state as it is; after "-" a destination is expected, after
+    // "S" and "C" the unit supported or convoyed.
+    connect(butOrderHold, &QPushButton::clicked, this,
+            [this] { appendToken(QStringLiteral("hold "), m_entry.awaitingUnit); });
+    connect(butOrderMove, &QPushButton::clicked, this,
+            [this] { appendToken(QStringLiteral("- "), false); });
+    connect(butOrderSupport, &QPushButton::clicked, this,
+            [this] { appendToken(QStringLiteral("S "), true); });
+    connect(butOrderConvoy, &QPushButton::clicked, this,
+            [this] { appendToken(QStringLiteral("C "), true); });
+
+    connect(lineBox(), &QLineEdit::returnPressed, this, &OrdersPanel::butOrderOK_Click);
+    connect(m_enter, &QPushButton::clicked, this, &OrdersPanel::butOrderOK_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &OrdersPanel::butOrderCancel_Click);
+    connect(m_delete, &QPushButton::clicked, this, &OrdersPanel::butOrderDelete_Click);
+    connect(m_resolve, &QPushButton::clicked, this, &OrdersPanel::butOrdersResolve_Click);
+}
+
+QWidget* OrdersPanel::createExchangeButtons() {
+    QPushButton* butPaste = PanelButton("butPaste", tr("Paste..."),
+                                        tr("Paste orders for a country from the clipboard"));
+    QPushButton* butCopy = PanelButton("butCopy", tr("Copy"), tr("Copy orders to the clipboard"));
+    QPushButton* butExport =
+        PanelButton("butExport", tr("Export..."), tr("Export orders to a text file"));
+    QPushButton* butImport =
+        PanelButton("butImport", tr("Import..."), tr("Import orders from a text file"));
+    connect(butPaste, &QPushButton::clicked, this, &OrdersPanel::pasteRequested);
+    connect(butCopy, &QPushButton::clicked, this, &OrdersPanel::copyRequested);
+    connect(butExport, &QPushButton::clicked, this, &OrdersPanel::exportRequested);
+    connect(butImport, &QPushButton::clicked, this, &OrdersPanel::importRequested);
+
+    auto* exchange = new QWidget;
+    auto* grid = new QGridLayout(exchange);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(butPaste, 0, 0);
+    grid->addWidget(butCopy, 0, 1);
+    grid->addWidget(butExport, 1, 0);
+    grid->addWidget(butImport, 1, 1);
+    return exchange;
+}
+
+void OrdersPanel::prepare() {
+    m_editor->clear();
+    m_entry.awaitingUnit = true;
+    m_editor->showLines();
+}
+
+void OrdersPanel::showOrderList() {
+    m_editor->showLines();
+}
+
+void OrdersPanel::appendToken(const QString& token, bool awaitingUnitAfter) {
+    m_editor->append(token);
+    m_entry.awaitingUnit = awaitingUnitAfter;
+}
+
+void OrdersPanel::AddClickToOrder(int province, int shift) {
+    m_entry.text = lineBox()->text().toStdString();
+    wem::AddClickToOrder(m_game, province, shift, m_entry);
+    m_editor->setText(QString::fromStdString(m_entry.text));
+}
+
+void OrdersPanel::MapDoubleClick() {
+    if (m_editor->hasText()) {
+        m_editor->append(QStringLiteral("hold "));
+    }
+}
+
+void OrdersPanel::butOrderOK_Click() {
+    if (m_editor->enterLine()) {
+        m_entry.awaitingUnit = true;
+    }
+}
+
+void OrdersPanel::butOrderCancel_Click() {
+    m_editor->clear();
+    m_entry.awaitingUnit = true;
+}
+
+void OrdersPanel::butOrderDelete_Click() {
+    if (m_editor->deleteSelected()) {
+        m_entry.awaitingUnit = true;
+    }
+}
+
+void OrdersPanel::butOrdersResolve_Click() {
+    if (Resolve(m_game, m_questions())) {
+        m_editor->showLines();
+        emit resolved();
+    }
+}
+
+} // namespace wem::app

@@ -1,0 +1,58 @@
+#pragma once
+
+// fraOrders: the season's movement orders are built one line at a time in txtOrder (typed,
+// by the token buttons or by map clicks) and entered into lstOrders, which shows the
+// game's order list. Nothing is checked before Resolve.
+
+#include "orders/AddClickToOrder.h"
+#include "orders/OrderLinesPanel.h"
+
+#include <functional>
+
+namespace wem {
+class Questions;
+struct Game;
+} // namespace wem
+
+namespace wem::app {
+
+class OrdersPanel : public OrderLinesPanel {
+    Q_OBJECT
+public:
+    OrdersPanel(Game& game, std::function<Questions&()> questions, QWidget* parent = nullptr);
+
+    // What RefreshPanels does when it shows the panel: the box is emptied, the next click
+    // names a unit, and the list shows the game's order list.
+    void prepare();
+    // The list shows the game's order list again (after Import, Paste or Open).
+    void showOrderList();
+
+    // A left click on the map at `province` with the keyboard state `shift` (1 Shift,
+    // 2 Ctrl).
+    void AddClickToOrder(int province, int shift);
+    // The double click on the map: a hold for the unit in a box that is not blank.
+    void MapDoubleClick();
+
+    void butOrderOK_Click();
+    void butOrderCancel_Click();
+    void butOrderDelete_Click();
+    void butOrdersResolve_Click();
+
+    const OrderEntry& entry() const { return m_entry; }
+
+signals:
+    void pasteRequested();
+    void copyRequested();
+    void exportRequested();
+    void importRequested();
+
+private:
+    QWidget* createExchangeButtons();
+    void appendToken(const QString& token, bool awaitingUnitAfter);
+
+    Game& m_game;
+    std::function<Questions&()> m_questions;
+    OrderEntry m_entry;
+};
+
+} // namespace wem::app

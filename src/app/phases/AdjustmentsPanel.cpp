@@ -1,0 +1,79 @@
+#include "phases/AdjustmentsPanel.h"
+
+#include "game/Questions.h"
+#include "model/Game.h"
+#include "orders/LineListEditor.h"
+#include "orders/PanelButton.h"
+#include "phases/AdjustmentResolution.h"
+#include "phases/PanelClicks.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace wem::app {
+
+namespace {
+
+const OrderLinesNames kNames{"fraAdjustments",     "txtAdjustment",        "lstAdjustments",
+                             "butAdjustmentOK",    "butAdjustmentsCancel", "butAdjustmentsDelete",
+                             "butAdjustmentsHelp", "butAdjustmentsResolve"};
+
+} // namespace
+
+AdjustmentsPanel::AdjustmentsPanel(Game& game, std::function<Questions&()> questions,
+                                   QWidget* parent)
+    : OrderLinesPanel(tr("Adjustments"), kNames, game.adjustmentList,
+                      QStringLiteral("Entering adjustments"), parent),
+      m_game(game), m_questions(std::move(questions)) {
+    lineList()->setMinimumHeight(200);
+    picAdjustments = new QLabel;
+    picAdjustments->setObjectName(QStringLiteral("picAdjustments"));
+    QPushButton* butAdjustmentsAF =
+        PanelButton("butAdjustmentsAF", QStringLiteral("A/F"), tr("Toggle army/fleet"));
+    layOut({butAdjustmentsAF}, {picAdjustments});
+
+    connect(butAdjustmentsAF, &QPushButton::clicked, this, &AdjustmentsPanel::ToggleArmyFleet);
+    connect(lineBox(), &QLineEdit::returnPressed, this, &AdjustmentsPanel::butAdjustmentOK_Click);
+    connect(m_enter, &QPushButton::clicked, this, &AdjustmentsPanel::butAdjustmentOK_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &AdjustmentsPanel::butAdjustmentsCancel_Click);
+    connect(m_delete, &QPushButton::clicked, this, &AdjustmentsPanel::butAdjustmentsDelete_Click);
+    connect(m_resolve, &QPushButton::clicked, this, &AdjustmentsPanel::butAdjustmentsResolve_Click);
+}
+
+void AdjustmentsPanel::prepare() {
+    m_game.adjustmentList.clear();
+    m_editor->showLines();
+    m_editor->clear();
+}
+
+void AdjustmentsPanel::AddClickToAdjustment(int province) {
+    m_editor->setText(QString::fromStdString(wem::AddClickToAdjustment(m_game, province)));
+}
+
+void AdjustmentsPanel::ToggleArmyFleet() {
+    m_editor->setText(
+        QString::fromStdString(wem::ToggleArmyFleet(lineBox()->text().toStdString())));
+}
+
+void AdjustmentsPanel::butAdjustmentOK_Click() {
+    m_editor->enterLine();
+}
+
+void AdjustmentsPanel::butAdjustmentsCancel_Click() {
+    m_editor->clear();
+}
+
+void AdjustmentsPanel::butAdjustmentsDelete_Click() {
+    m_editor->deleteSelected();
+}
+
+void AdjustmentsPanel::butAdjustmentsResolve_Click() {
+    if (ResolveAdjustments(m_game, m_questions())) {
+        m_editor->showLines();
+        emit resolved();
+    }
+}
+
+} // namespace wem::app

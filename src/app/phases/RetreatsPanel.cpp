@@ -1,0 +1,86 @@
+#include "phases/RetreatsPanel.h"
+
+#include "game/Questions.h"
+#include "model/Game.h"
+#include "orders/LineListEditor.h"
+#include "orders/PanelButton.h"
+#include "phases/RetreatResolution.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace wem::app {
+
+namespace {
+
+const OrderLinesNames kNames{"fraRetreats",     "txtRetreat",        "lstRetreats",
+                             "butRetreatOK",    "butRetreatCancel",  "butRetreatDelete",
+                             "butRetreatsHelp", "butRetreatsResolve"};
+
+} // namespace
+
+RetreatsPanel::RetreatsPanel(Game& game, std::function<Questions&()> questions, QWidget* parent)
+    : OrderLinesPanel(tr("Retreats"), kNames, game.retreatList, QStringLiteral("Entering retreats"),
+                      parent),
+      m_game(game), m_questions(std::move(questions)) {
+    lineList()->setMinimumHeight(240);
+    QPushButton* butDisband = PanelButton("butDisband", QStringLiteral("disband"));
+    layOut({butDisband});
+
+    connect(butDisband, &QPushButton::clicked, this, &RetreatsPanel::butDisband_Click);
+    connect(lineBox(), &QLineEdit::returnPressed, this, &RetreatsPanel::butRetreatOK_Click);
+    connect(m_enter, &QPushButton::clicked, this, &RetreatsPanel::butRetreatOK_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &RetreatsPanel::butRetreatCancel_Click);
+    connect(m_delete, &QPushButton::clicked, this, &RetreatsPanel::butRetreatDelete_Click);
+    connect(m_resolve, &QPushButton::clicked, this, &RetreatsPanel::butRetreatsResolve_Click);
+}
+
+void RetreatsPanel::prepare() {
+    m_game.retreatList.clear();
+    m_editor->showLines();
+    m_editor->clear();
+    m_entry.awaitingUnit = true;
+}
+
+void RetreatsPanel::AddClickToRetreat(int province) {
+    m_entry.text = lineBox()->text().toStdString();
+    wem::AddClickToRetreat(m_game, province, m_entry);
+    m_editor->setText(QString::fromStdString(m_entry.text));
+}
+
+void RetreatsPanel::MapDoubleClick() {
+    if (m_editor->hasText()) {
+        m_editor->append(QStringLiteral("disband "));
+    }
+}
+
+void RetreatsPanel::butRetreatOK_Click() {
+    if (m_editor->enterLine()) {
+        m_entry.awaitingUnit = true;
+    }
+}
+
+void RetreatsPanel::butRetreatCancel_Click() {
+    m_editor->clear();
+    m_entry.awaitingUnit = true;
+}
+
+void RetreatsPanel::butRetreatDelete_Click() {
+    if (m_editor->deleteSelected()) {
+        m_entry.awaitingUnit = true;
+    }
+}
+
+void RetreatsPanel::butDisband_Click() {
+    m_editor->append(QStringLiteral(" disband"));
+}
+
+void RetreatsPanel::butRetreatsResolve_Click() {
+    if (ResolveRetreats(m_game, m_questions())) {
+        m_editor->showLines();
+        emit resolved();
+    }
+}
+
+} // namespace wem::app

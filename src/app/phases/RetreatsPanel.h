@@ -1,0 +1,45 @@
+#pragma once
+
+// fraRetreats: one line per dislodged unit, a retreat or a disband, built in txtRetreat
+// (typed or by map clicks) and entered into lstRetreats, then resolved in one go.
+
+#include "orders/OrderLinesPanel.h"
+#include "phases/PanelClicks.h"
+
+#include <functional>
+
+namespace wem {
+class Questions;
+struct Game;
+} // namespace wem
+
+namespace wem::app {
+
+class RetreatsPanel : public OrderLinesPanel {
+    Q_OBJECT
+public:
+    RetreatsPanel(Game& game, std::function<Questions&()> questions, QWidget* parent = nullptr);
+
+    // What RefreshPanels does when it shows the panel: list and box emptied, the next
+    // click names a dislodged unit.
+    void prepare();
+
+    void AddClickToRetreat(int province);
+    // The double click on the map: a disband for the unit in a box that is not blank.
+    void MapDoubleClick();
+
+    void butRetreatOK_Click();
+    void butRetreatCancel_Click();
+    void butRetreatDelete_Click();
+    void butDisband_Click();
+    void butRetreatsResolve_Click();
+
+    const RetreatEntry& entry() const { return m_entry; }
+
+private:
+    Game& m_game;
+    std::function<Questions&()> m_questions;
+    RetreatEntry m_entry;
+};
+
+} // namespace wem::app
