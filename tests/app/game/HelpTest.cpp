@@ -1,0 +1,88 @@
+#include "game/HelpFile.h"
+#include "game/HelpWindow.h"
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMenu>
+#include <fstream>
+#include <sstream>
+
+namespace wem::test {
+namespace {
+
+std::string committedHelpFile() {
+    std::ifstream in(std::string(WEM_DATA_DIR) + "/wemhelp.txt", std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+class HelpTest : public WindowFixture {
+protected:
+    std::vector<std::string> helpMenu() const {
+        std::vector<std::string> captions;
+        for (const QAction* item : control<QMenu>("mnuHelp")->actions()) {
+            captions.push_back(item->text().toStdString());
+        }
+        return captions;
+    }
+    QAction* helpItem(const char* caption) const {
+        for (QAction* item : control<QMenu>("mnuHelp")->actions()) {
+            if (item->text() == QLatin1String(caption)) {
+                return item;
+            }
+        }
+        ADD_FAILURE() << "no Help item " << caption;
+        return nullptr;
+    }
+    QString helpText() const { return control<app::HelpWindow>("frmHelp")->text(); }
+};
+
+TEST_F(HelpTest, TheHelpMenuListsTheTopicsOfTheHelpFileIncludingThePanelTopics) {
+    const std::vector<std::string> topics = HelpFile(committedHelpFile()).topicNames();
+    EXPECT_EQ(helpMenu(), topics);
+    for (const char* panelTopic :
+         {"Entering orders", "Entering retreats", "Entering adjustments"}) {
+        EXPECT_NE(std::find(topics.begin(), topics.end(), panelTopic), topics.end()) << panelTopic;
+    }
+}
+
+TEST_F(HelpTest, ATopicShowsItsNameThenItsLinesUpToTheNextHeading) {
+    helpItem("Entering retreats")->trigger();
+    const QString text = helpText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Entering retreats\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('%')));
+    EXPECT_FALSE(text.contains(QStringLiteral("Entering adjustments\n")));
+    EXPECT_TRUE(control<app::HelpWindow>("frmHelp")->isVisible());
+
+    window->showHelp(QStringLiteral("About"));
+    EXPECT_TRUE(helpText().startsWith(QStringLiteral("About\nWEM v5.5\n"))) << "!version line";
+    EXPECT_TRUE(told().empty());
+}
+
+TEST_F(HelpTest, AnUnknownTopicIsReportedAndOnlyItsNameShown) {
+    window->showHelp(QStringLiteral("entering orders"));
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_EQ(questions.asked.back().icon, Questions::Icon::Exclamation);
+    EXPECT_EQ(helpText(), QStringLiteral("entering orders"));
+}
+
+TEST_F(HelpTest, TheTextCannotTakeTheKeyboardFocus) {
+    window->showHelp(QStringLiteral("Files"));
+    auto* help = control<app::HelpWindow>("frmHelp");
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(help->findChild<QWidget*>(QStringLiteral("txtHelp")), &focusIn);
+    EXPECT_EQ(help->focusWidget(), help->findChild<QWidget*>(QStringLiteral("butOK")));
+}
+
+TEST_F(HelpTest, WithoutAHelpFileTheMenuSaysSo) {
+    std::filesystem::remove(folder.folder().file("wemhelp.txt"));
+    const auto next = startWindow();
+    const QList<QAction*> items = next->findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_FALSE(items.front()->isEnabled());
+}
+
+} // namespace
+} // namespace wem::test

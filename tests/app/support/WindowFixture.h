@@ -1,0 +1,86 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "game/FileDialogs.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedQuestions.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace wem::test {
+
+// Answers the file dialogs as a test decides and records what they were asked.
+class ScriptedGameFileChooser : public app::FileChooser {
+public:
+    std::optional<app::OpenChoice> openAnswer;
+    std::optional<QString> saveAnswer;
+    int opened = 0;
+    int saved = 0;
+    int filterIndex = -1;
+    QString proposedPath;
+
+    std::optional<app::OpenChoice> chooseGameToOpen(QWidget*, int index) override {
+        ++opened;
+        filterIndex = index;
+        return openAnswer;
+    }
+    std::optional<QString> chooseGameToSave(QWidget*, int index, const QString& proposed) override {
+        ++saved;
+        filterIndex = index;
+        proposedPath = proposed;
+        return saveAnswer;
+    }
+};
+
+// A main window started on a program folder of its own, its questions and file dialogs
+// answered by the test.
+class WindowFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<app::MainWindow> startWindow(const QString& commandLineFile = QString()) {
+        auto window = std::make_unique<app::MainWindow>(folder.path());
+        window->setQuestions(&questions);
+        window->setFileChooser(&files);
+        EXPECT_TRUE(window->Form_Load(commandLineFile));
+        window->show();
+        return window;
+    }
+
+    void SetUp() override { window = startWindow(); }
+
+    QAction* action(app::MainWindow& w, const char* name) const {
+        QAction* found = w.findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction* action(const char* name) const { return action(*window, name); }
+
+    template <class T = QWidget> T* control(const char* name) const {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QString fileLabel() const { return control<QLabel>("lblFileName")->text(); }
+
+    // The texts the engine or the window told the user so far.
+    std::vector<std::string> told() const {
+        std::vector<std::string> texts;
+        for (const ScriptedQuestions::Asked& asked : questions.asked) {
+            if (asked.kind == "tell") {
+                texts.push_back(asked.text);
+            }
+        }
+        return texts;
+    }
+
+    ProgramFolder folder;
+    ScriptedQuestions questions;
+    ScriptedGameFileChooser files;
+    std::unique_ptr<app::MainWindow> window;
+};
+
+} // namespace wem::test
