@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kCannotGiveUpRoot = "cannot give up root";
+const char* const kRootStays = "running as root without the right to become another user";
 
 Game gameTitled(const std::string& title) {
     Game game;
@@ -59,6 +61,13 @@ protected:
         });
     }
 
+    // Saves as a user for whom file permissions count; nothing when root cannot be given up.
+    std::optional<std::string> saveAsUser() {
+        const std::string said =
+            saveInChild([] { return test::giveUpRoot() ? "" : kCannotGiveUpRoot; });
+        return said == kCannotGiveUpRoot ? std::nullopt : std::optional<std::string>(said);
+    }
+
     void expectRefusedAndOldFileKept(const std::string& said, const std::string& reason) {
         EXPECT_EQ(said.rfind(path + ": ", 0), 0u) << said;
         EXPECT_NE(said.find(reason), std::string::npos) << said;
@@ -74,12 +83,11 @@ protected:
 
 TEST_F(SaveFaultTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
     ASSERT_EQ(chmod(games.c_str(), 0555), 0);
-    const std::string said =
-        saveInChild([] { return test::giveUpRoot() ? "" : kCannotGiveUpRoot; });
-    if (said == kCannotGiveUpRoot) {
-        GTEST_SKIP() << "running as root without the right to become another user";
+    const std::optional<std::string> said = saveAsUser();
+    if (!said) {
+        GTEST_SKIP() << kRootStays;
     }
-    expectRefusedAndOldFileKept(said, "cannot be written");
+    expectRefusedAndOldFileKept(*said, "cannot be written");
 }
 
 // In a folder with the sticky bit, like /tmp, a user may add files but not replace a file
@@ -89,12 +97,11 @@ TEST_F(SaveFaultTest, AFileThatCannotBeReplacedKeepsItsContents) {
         GTEST_SKIP() << "needs root, so that the old file belongs to another user than the saver";
     }
     ASSERT_EQ(chmod(games.c_str(), 01777), 0);
-    const std::string said =
-        saveInChild([] { return test::giveUpRoot() ? "" : kCannotGiveUpRoot; });
-    if (said == kCannotGiveUpRoot) {
-        GTEST_SKIP() << "running as root without the right to become another user";
+    const std::optional<std::string> said = saveAsUser();
+    if (!said) {
+        GTEST_SKIP() << kRootStays;
     }
-    expectRefusedAndOldFileKept(said, "cannot be replaced");
+    expectRefusedAndOldFileKept(*said, "cannot be replaced");
 }
 
 // The file size limit stops the writing of the temporary file after its first bytes, as a
