@@ -1,12 +1,16 @@
 #include "MainWindow.h"
 
+#include "animation/AnimationPlayer.h"
 #include "editors/PositionEditors.h"
 #include "editors/UnitColoursDialog.h"
+#include "export/BitmapExport.h"
+#include "game/CommandFileDialogs.h"
 #include "game/FileDialogs.h"
 #include "game/GameFile.h"
 #include "game/HelpFile.h"
 #include "game/HelpWindow.h"
 #include "game/NamesDialog.h"
+#include "game/Printing.h"
 #include "game/ProposedFileName.h"
 #include "game/SeasonControl.h"
 #include "game/SeasonDialog.h"
@@ -20,9 +24,11 @@
 #include "model/ItemFormat.h"
 #include "model/MapDefinition.h"
 #include "model/TextFile.h"
+#include "orders/OrderExchange.h"
 #include "orders/OrdersPanel.h"
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
+#include "report/TextOutput.h"
 #include "view/CentrePictures.h"
 #include "view/Fonts.h"
 #include "view/RedrawMap.h"
@@ -75,6 +81,7 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     createMenus();
     createToolBar();
     createPanels();
+    createOutputCommands();
 }
 
 MainWindow::~MainWindow() = default;
@@ -319,6 +326,31 @@ void MainWindow::createStagePanels() {
         RedrawMap();
         ShowCentreOwnership();
     });
+}
+
+// Print, the text and bitmap output, the animations and the order panel's exchange
+// buttons work on what the map picture shows and the situation as it stands.
+void MainWindow::createOutputCommands() {
+    const auto questions = [this]() -> Questions& { return *m_questions; };
+    new OrderExchange(m_game, *fraOrders, questions, this);
+    auto* animation =
+        new AnimationPlayer(*this, *picMap, *lblFileName,
+                            *qobject_cast<QBoxLayout*>(m_panelPlace->layout()), m_programFolder);
+    connect(mnuFileAnimateMove, &QAction::triggered, animation,
+            &AnimationPlayer::mnuFileAnimateMove_Click);
+    connect(mnuFileAnimate, &QAction::triggered, animation, &AnimationPlayer::mnuFileAnimate_Click);
+    connect(mnuFilePrint, &QAction::triggered, this,
+            [this] { PrintCommand(this, picMap->image(), m_game, m_programFolder, *m_questions); });
+    connect(mnuFileExportText, &QAction::triggered, this, [this] {
+        CommandFileDialogs dialogs;
+        ExportText(m_game, *m_questions, dialogs, this, OpenInTextEditor);
+    });
+    connect(mnuFileExportBMP, &QAction::triggered, this, [this] {
+        CommandFileDialogs dialogs;
+        ExportBitmap(picMap->image(), m_game, *m_questions, dialogs, this);
+    });
+    connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game, *m_questions); });
+    connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap->image()); });
 }
 
 MapMode MainWindow::checkedMapMode() const {

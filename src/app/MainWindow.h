@@ -113,6 +113,7 @@ private:
     void createToolBar();
     void createPanels();
     void createStagePanels();
+    void createOutputCommands();
     QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
                            bool checkable = false);
     void BuildHelpMenu();

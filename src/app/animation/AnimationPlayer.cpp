@@ -1,0 +1,228 @@
+#include "animation/AnimationPlayer.h"
+
+#include "MainWindow.h"
+#include "animation/AnimationControls.h"
+#include "animation/AnimationTrack.h"
+#include "animation/FramePainter.h"
+#include "animation/SeasonFiles.h"
+#include "game/GameFile.h"
+#include "map/MapPicture.h"
+#include "view/Fonts.h"
+#include "view/RedrawMap.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+
+namespace wem::app {
+
+namespace {
+
+constexpr std::chrono::milliseconds kFramePause{10};
+constexpr std::chrono::milliseconds kSeasonPause{1000};
+
+} // namespace
+
+AnimationPlayer::AnimationPlayer(MainWindow& window, MapPicture& picMap, QLabel& lblFileName,
+                                 QBoxLayout& panelPlace, QString programFolder)
+    : QObject(&window), m_window(window), picMap(picMap), lblFileName(lblFileName),
+      m_panelPlace(panelPlace), m_programFolder(std::move(programFolder)),
+      fraAnimation(new AnimationControls), m_random(std::random_device{}()) {
+    setObjectName(QStringLiteral("animationPlayer"));
+    Timer1.setSingleShot(true);
+    Timer2.setSingleShot(true);
+    setPauses(kFramePause, kSeasonPause);
+    fraAnimation->setVisible(false);
+    m_panelPlace.insertWidget(0, fraAnimation);
+    connect(fraAnimation, &AnimationControls::backPressed, this,
+            [this] { setCommand(Command::Back); });
+    connect(fraAnimation, &AnimationControls::forwardPressed, this,
+            [this] { setCommand(Command::Forward); });
+    connect(fraAnimation, &AnimationControls::exitPressed, this,
+            [this] { setCommand(Command::Exit); });
+    m_window.installEventFilter(this);
+}
+
+void AnimationPlayer::setPauses(std::chrono::milliseconds framePause,
+                                std::chrono::milliseconds seasonPause) {
+    Timer2.setInterval(framePause);
+    Timer1.setInterval(seasonPause);
+}
+
+// Closing the window ends a running animation at once, without further messages.
+bool AnimationPlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::Close && m_playing) {
+        m_windowClosed = true;
+        setCommand(Command::Exit);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AnimationPlayer::setCommand(Command command) {
+    AnimationCommand = command;
+    emit commandGiven();
+}
+
+void AnimationPlayer::waitFor(QTimer& timer, bool stopOnCommand) {
+    const auto waitIsOver = [this, &timer, stopOnCommand] {
+        return !timer.isActive() || m_windowClosed ||
+               (stopOnCommand && AnimationCommand != Command::Nothing);
+    };
+    if (waitIsOver()) {
+        return;
+    }
+    QEventLoop loop;
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &AnimationPlayer::commandGiven, &loop, [&loop, &waitIsOver] {
+        if (waitIsOver()) {
+            loop.quit();
+        }
+    });
+    loop.exec();
+}
+
+// While the animation plays its frame takes the place of the stage's panel.
+void AnimationPlayer::showControls(bool shown) {
+    if (shown) {
+        m_hiddenPanels.clear();
+        for (int i = 0; i < m_panelPlace.count(); ++i) {
+            QWidget* panel = m_panelPlace.itemAt(i)->widget();
+            if (panel != nullptr && panel != fraAnimation && panel->isVisible()) {
+                m_hiddenPanels.append(panel);
+                panel->setVisible(false);
+            }
+        }
+    } else {
+        for (QWidget* panel : m_hiddenPanels) {
+            panel->setVisible(true);
+        }
+        m_hiddenPanels.clear();
+    }
+    fraAnimation->setVisible(shown);
+}
+
+void AnimationPlayer::AnimateFile(const Game& season) {
+    if (season.stage != "finished") {
+        return;
+    }
+    fraAnimation->enableSeasonSteps(AnimationCommand == Command::Nothing);
+    AnimationCommand = Command::Nothing;
+
+    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
+    const AnimationTrackBuild built =
+        buildAnimationTrack(season, [this, &uniform] { return uniform(m_random); });
+    if (!built.track) {
+        m_window.questions().tell(built.error, Questions::Icon::Exclamation);
+        return;
+    }
+    FramePainter painter(season, m_window.viewOptions(), m_programFolder);
+    if (!painter.error().isEmpty()) {
+        m_window.questions().tell(painter.error().toStdString(), Questions::Icon::Critical);
+        return;
+    }
+    const AnimationTrack& track = *built.track;
+    for (int frame = 0; frame <= track.lastFrame; ++frame) {
+        Timer2.start();
+        picMap.setImage(painter.paint(composeFrame(track, frame)));
+        waitFor(Timer2, true);
+        if (AnimationCommand != Command::Nothing || m_windowClosed) {
+            return;
+        }
+    }
+}
+
+void AnimationPlayer::mnuFileAnimateMove_Click() {
+    if (m_playing) {
+        return;
+    }
+    m_playing = true;
+    showControls(true);
+    AnimationCommand = Command::SingleSeason;
+    AnimateFile(m_window.game());
+    Timer1.start();
+    waitFor(Timer1, false);
+    showControls(false);
+    m_playing = false;
+    if (!m_windowClosed) {
+        m_window.RedrawMap();
+    }
+}
+
+// A season file that is not finished is shown as it stands.
+void AnimationPlayer::showSeason(const Game& season) {
+    if (season.stage == "finished") {
+        AnimateFile(season);
+        return;
+    }
+    view::MapSurface surface;
+    surface.setFont(view::MapFont());
+    const QString error = view::RedrawMap(surface, season, m_window.viewOptions(), m_programFolder);
+    picMap.setImage(surface.image());
+    if (!error.isEmpty()) {
+        m_window.questions().tell(error.toStdString(), Questions::Icon::Critical);
+    }
+}
+
+// The files are read into a copy of the user's situation, which stays as it was.
+bool AnimationPlayer::readSeason(const QString& path, Game& season) {
+    const GameFileReadResult read = ReadGameFile(
+        season, path.toStdString(), m_programFolder.toStdString(), m_window.questions());
+    if (read.outcome == GameFileReadResult::Outcome::Failed) {
+        m_window.questions().tell(read.error ? read.error->message() : path.toStdString(),
+                                  Questions::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void AnimationPlayer::mnuFileAnimate_Click() {
+    if (m_playing) {
+        return;
+    }
+    const GameFileList list = listGameFiles(m_window.fileName().toStdString());
+    if (!list.error.empty()) {
+        m_window.questions().tell(list.error, Questions::Icon::Exclamation);
+        return;
+    }
+    m_playing = true;
+    const QString userFileCaption = lblFileName.text();
+    showControls(true);
+    const int fileCount = static_cast<int>(list.files.size());
+    int j = 0;
+    while (j < fileCount && !m_windowClosed) {
+        AnimationCommand = Command::Nothing;
+        const QString path = QString::fromStdString(list.files[static_cast<std::size_t>(j)]);
+        lblFileName.setText(path);
+        emit fileShown(path);
+        Game season = m_window.game();
+        if (readSeason(path, season)) {
+            showSeason(season);
+        }
+        Timer1.start();
+        waitFor(Timer1, false);
+        switch (AnimationCommand) {
+        case Command::Back:
+            j = std::max(0, j - 1); // the first file is played again
+            break;
+        case Command::Exit:
+            j = fileCount;
+            break;
+        case Command::Nothing:
+        case Command::Forward:
+        case Command::SingleSeason:
+            ++j;
+            break;
+        }
+    }
+    showControls(false);
+    m_playing = false;
+    if (m_windowClosed) {
+        return;
+    }
+    m_window.questions().tell("Animation finished.", Questions::Icon::Information);
+    lblFileName.setText(userFileCaption);
+    m_window.RedrawMap();
+}
+
+} // namespace wem::app

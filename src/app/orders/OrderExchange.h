@@ -1,0 +1,46 @@
+#pragma once
+
+// What the order panel's Copy, Export... and Import... buttons do: the season's order
+// lines go to the clipboard without their country prefixes or to a text file, and order
+// lines picked out of a text file (written by the program or by hand) are entered as if
+// typed. Paste... is PasteCommand's.
+
+#include "game/Questions.h"
+#include "model/Game.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace wem::app {
+
+class CommandFileChooser;
+class CommandFileDialogs;
+class OrdersPanel;
+
+class OrderExchange : public QObject {
+    Q_OBJECT
+public:
+    OrderExchange(Game& game, OrdersPanel& panel, std::function<Questions&()> questions,
+                  QWidget* parent);
+    ~OrderExchange() override;
+
+    // Tests answer the file dialogs in place of the user; by default the dialogs do.
+    void setFileChooser(CommandFileChooser* chooser);
+
+    void butCopy_Click();
+    void butExport_Click();
+    void butImport_Click();
+
+private:
+    Game& m_game;
+    OrdersPanel& m_panel;
+    std::function<Questions&()> m_questions;
+    QWidget* m_parent;
+    std::unique_ptr<CommandFileDialogs> m_dialogs;
+    CommandFileChooser* m_chooser;
+};
+
+} // namespace wem::app
