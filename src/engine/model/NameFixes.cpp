@@ -15,9 +15,9 @@ constexpr std::size_t kFixLength = 3;
 } // namespace
 
 std::optional<FileError> LoadNameFixes(Game& game, const std::string& folder) {
-    game.nameFixes.clear();
     const std::string path = DataFilePath(folder, "fixnames.dat");
     if (!std::filesystem::exists(path)) {
+        game.nameFixes.clear();
         return std::nullopt;
     }
     auto contents = ReadTextFile(path);
@@ -26,15 +26,16 @@ std::optional<FileError> LoadNameFixes(Game& game, const std::string& folder) {
     }
     ItemReader reader(std::get<std::string>(std::move(contents)), path);
     decltype(game.nameFixes) fixes;
-    while (!reader.atEnd() && !fixes.full()) {
+    while (!reader.atEnd()) {
         NameFix fix;
         fix.from = reader.readText();
         fix.to = reader.readText();
+        if (!reader.failed() && fix.from.size() == kFixLength && fix.to.size() == kFixLength &&
+            !fixes.append(fix)) {
+            reader.fail("more than " + std::to_string(kMaxNameFixes) + " name repairs");
+        }
         if (reader.failed()) {
             return reader.error();
-        }
-        if (fix.from.size() == kFixLength && fix.to.size() == kFixLength) {
-            fixes.append(fix);
         }
     }
     game.nameFixes = fixes;

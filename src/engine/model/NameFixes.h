@@ -13,7 +13,8 @@ namespace wem {
 
 // Reads fixnames.dat from the folder into game.nameFixes: at most 20 pairs, and a pair
 // counts only when both texts have exactly three characters. A missing file means no
-// repairs and is not an error; a damaged one is.
+// repairs and is not an error; a damaged one, or a 21st pair, is, and leaves the repairs
+// as they were.
 std::optional<FileError> LoadNameFixes(Game& game, const std::string& folder);
 
 // Applies the pairs in order, each to the first occurrence of its From text only; a later

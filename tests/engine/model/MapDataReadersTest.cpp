@@ -51,17 +51,24 @@ std::string fixRecords(int count, const std::string& prefix) {
     return text;
 }
 
-TEST(LoadNameFixes, SkipsPairsNotOfThreeCharactersAndStopsAtTwenty) {
-    test::TempFolder folder;
+TEST(LoadNameFixes, SkipsPairsNotOfThreeCharactersAndRefusesATwentyFirst) {
     // Bad pairs first: they do not take a slot and do not count towards the twenty.
-    folder.write("fixnames.dat", "\"GO\",\"LYO\"\r\n\"GOL\",\"LYON\"\r\n\"\",\"\"\r\n" +
-                                     fixRecords(22, "Qx") + "\"bad");
+    const std::string badPairs = "\"GO\",\"LYO\"\r\n\"GOL\",\"LYON\"\r\n\"\",\"\"\r\n";
+    test::TempFolder folder;
+    folder.write("fixnames.dat", badPairs + fixRecords(20, "Qx"));
     Game game;
     ASSERT_EQ(LoadNameFixes(game, folder.path()), std::nullopt);
     ASSERT_EQ(game.nameFixes.count(), 20);
     EXPECT_EQ(game.nameFixes[1].from, "QxA");
     EXPECT_EQ(game.nameFixes[1].to, "zxA");
     EXPECT_EQ(game.nameFixes[20].from, "QxT");
+
+    folder.write("fixnames.dat", badPairs + fixRecords(21, "Rx"));
+    const auto refused = LoadNameFixes(game, folder.path());
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->line, 24);
+    EXPECT_NE(refused->reason.find("more than 20 name repairs"), std::string::npos);
+    EXPECT_EQ(game.nameFixes[1].from, "QxA") << "the repairs read before are kept";
 }
 
 TEST(LoadNameFixes, ThreeCharacterPairsAreRead) {
