@@ -31,78 +31,59 @@ bool isCountryIndex(const Game& game, int country) {
     return country >= 1 && country <= game.countries.count();
 }
 
+// Armies and fleets share one pattern: the shape in the country's colour with a black
+// outline, 3 pixels wide and bevelled in Colour 3D, 1 pixel in Colour; in Grey and
+// Black/white a white shape with a 2-pixel outline and the country's initial.
+template <class Shape, class Bevel>
+void drawUnit(MapSurface& surface, const Game& game, MapStyle style, float x, float y, int country,
+              const Shape& shape, const Bevel& bevel) {
+    if (!isCountryIndex(game, country)) {
+        return;
+    }
+    const Country& owner = game.countries[country];
+    const double cx = x * surface.scaleWidth();
+    const double cy = y * surface.scaleHeight();
+    const bool colour = isColourStyle(style);
+    surface.setForeColour(kBlack);
+    surface.setFillColour(colour ? owner.fillColour : kWhite);
+    surface.setDrawWidth(style == MapStyle::Colour3D ? 3 : colour ? 1 : 2);
+    shape(cx, cy);
+    if (style == MapStyle::Colour3D) {
+        surface.setDrawWidth(1);
+        bevel(cx, cy);
+    } else if (!colour) {
+        printInitial(surface, owner, cx, cy);
+    }
+}
+
 } // namespace
 
 void DrawArmy(MapSurface& surface, const Game& game, MapStyle style, float x, float y, int country,
               float scale) {
-    if (!isCountryIndex(game, country)) {
-        return;
-    }
-    const Country& owner = game.countries[country];
-    const double cx = x * surface.scaleWidth();
-    const double cy = y * surface.scaleHeight();
     const double radius = 115.0 * scale;
-    surface.setForeColour(kBlack);
-    switch (style) {
-    case MapStyle::Colour3D:
-        surface.setFillColour(owner.fillColour);
-        surface.setDrawWidth(3);
-        surface.circle(cx, cy, radius);
-        surface.setDrawWidth(1);
-        surface.arc(cx, cy, radius, 4.71238905, 6.2831854, kDarkGrey);
-        surface.arc(cx, cy, radius, 0, kPi / 2, kMidGrey);
-        surface.arc(cx, cy, radius, kPi, 4.71238905, kMidGrey);
-        surface.arc(cx, cy, radius, kPi / 2, kPi, kWhite);
-        break;
-    case MapStyle::Colour:
-        surface.setFillColour(owner.fillColour);
-        surface.setDrawWidth(1);
-        surface.circle(cx, cy, radius);
-        break;
-    case MapStyle::Grey:
-    case MapStyle::BlackWhite:
-        surface.setFillColour(kWhite);
-        surface.setDrawWidth(2);
-        surface.circle(cx, cy, radius);
-        printInitial(surface, owner, cx, cy);
-        break;
-    }
+    drawUnit(
+        surface, game, style, x, y, country,
+        [&](double cx, double cy) { surface.circle(cx, cy, radius); },
+        [&](double cx, double cy) {
+            surface.arc(cx, cy, radius, 4.71238905, 6.2831854, kDarkGrey);
+            surface.arc(cx, cy, radius, 0, kPi / 2, kMidGrey);
+            surface.arc(cx, cy, radius, kPi, 4.71238905, kMidGrey);
+            surface.arc(cx, cy, radius, kPi / 2, kPi, kWhite);
+        });
 }
 
 void DrawFleet(MapSurface& surface, const Game& game, MapStyle style, float x, float y, int country,
                float scale) {
-    if (!isCountryIndex(game, country)) {
-        return;
-    }
-    const Country& owner = game.countries[country];
-    const double cx = x * surface.scaleWidth();
-    const double cy = y * surface.scaleHeight();
     const double r = 160.0 * scale;
     const double d = std::sqrt(3.0) * r / 2;
-    surface.setForeColour(kBlack);
-    switch (style) {
-    case MapStyle::Colour3D:
-        surface.setFillColour(owner.fillColour);
-        surface.setDrawWidth(3);
-        FillTriangle(surface, cx, cy, r);
-        surface.setDrawWidth(1);
-        surface.line(cx, cy - r, cx + d, cy + r / 2, kMidGrey);
-        surface.line(cx - d, cy + r / 2, cx + d, cy + r / 2, kDarkGrey);
-        surface.line(cx, cy - r, cx - d, cy + r / 2, kWhite);
-        break;
-    case MapStyle::Colour:
-        surface.setFillColour(owner.fillColour);
-        surface.setDrawWidth(1);
-        FillTriangle(surface, cx, cy, r);
-        break;
-    case MapStyle::Grey:
-    case MapStyle::BlackWhite:
-        surface.setFillColour(kWhite);
-        surface.setDrawWidth(2);
-        FillTriangle(surface, cx, cy, r);
-        printInitial(surface, owner, cx, cy);
-        break;
-    }
+    drawUnit(
+        surface, game, style, x, y, country,
+        [&](double cx, double cy) { FillTriangle(surface, cx, cy, r); },
+        [&](double cx, double cy) {
+            surface.line(cx, cy - r, cx + d, cy + r / 2, kMidGrey);
+            surface.line(cx - d, cy + r / 2, cx + d, cy + r / 2, kDarkGrey);
+            surface.line(cx, cy - r, cx - d, cy + r / 2, kWhite);
+        });
 }
 
 void FillTriangle(MapSurface& surface, double cx, double cy, double r) {
