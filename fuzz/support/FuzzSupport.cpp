@@ -130,8 +130,9 @@ void FuzzQuestions::tell(const std::string&, Icon) {
     ++m_told;
 }
 
-std::string FuzzQuestions::inputBox(const std::string&, const std::string& proposed) {
-    return proposed;
+// Cancel: an edit box that gave the text back unchanged would be asked again forever.
+std::string FuzzQuestions::inputBox(const std::string&, const std::string&) {
+    return "";
 }
 
 bool unitsStandApart(const Game& game) {

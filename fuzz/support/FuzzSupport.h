@@ -54,7 +54,7 @@ void addLines(SortedList& list, const std::string& text);
 int leadingNumber(const std::string& text);
 
 // Answers Yes to every question except the Yes/No question number `noAt` (1-based; 0 means
-// never), and "Yes" in the Yes / No / Yes-to-all dialog.
+// never), "Yes" in the Yes / No / Yes-to-all dialog, and Cancel in every edit box.
 class FuzzQuestions : public Questions {
 public:
     explicit FuzzQuestions(int noAt) : m_noAt(noAt) {}
