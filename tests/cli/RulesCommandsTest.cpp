@@ -5,6 +5,7 @@
 #include "model/MapDefinition.h"
 #include "support/ScriptedQuestions.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
