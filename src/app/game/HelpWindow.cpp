@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <variant>
 
 namespace wem::app {
@@ -46,10 +47,15 @@ HelpWindow::HelpWindow(QString helpFilePath, Questions& questions, QWidget* main
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &HelpWindow::Timer1_Timer);
 
+    // Wide enough for the help file's lines of up to about 90 characters.
     const int margin = 8;
-    txtHelp->setGeometry(margin, margin, 560, 420);
-    butOK->move(margin, margin + 430);
-    resize(560 + 2 * margin, margin + 430 + butOK->sizeHint().height() * 3 / 2);
+    const int textWidth = txtHelp->fontMetrics().horizontalAdvance(QString(92, QLatin1Char('n'))) +
+                          txtHelp->verticalScrollBar()->sizeHint().width();
+    const int textHeight = 28 * txtHelp->fontMetrics().lineSpacing();
+    txtHelp->setGeometry(margin, margin, textWidth, textHeight);
+    butOK->move(margin, margin + textHeight + margin);
+    resize(textWidth + 2 * margin,
+           margin + textHeight + margin + butOK->sizeHint().height() * 3 / 2);
     if (mainWindow != nullptr) {
         const int offset = 2 * butOK->sizeHint().height();
         move(mainWindow->frameGeometry().topLeft() + QPoint(offset, offset));
