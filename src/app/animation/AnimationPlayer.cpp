@@ -50,9 +50,11 @@ void AnimationPlayer::setPauses(std::chrono::milliseconds framePause,
     Timer1.setInterval(seasonPause);
 }
 
-// Closing the window ends a running animation at once, without further messages.
+// Closing the window ends a running animation at once, without further messages. A close
+// that the user cancels leaves the window shown, and a minimized window plays on.
 bool AnimationPlayer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window && event->type() == QEvent::Close && m_playing) {
+    if (watched == &m_window && event->type() == QEvent::Hide && m_playing &&
+        !m_window.isMinimized()) {
         m_windowClosed = true;
         setCommand(Command::Exit);
     }
@@ -137,6 +139,7 @@ void AnimationPlayer::mnuFileAnimateMove_Click() {
         return;
     }
     m_playing = true;
+    m_windowClosed = false;
     showControls(true);
     AnimationCommand = Command::SingleSeason;
     AnimateFile(m_window.game());
@@ -186,7 +189,7 @@ void AnimationPlayer::mnuFileAnimate_Click() {
         return;
     }
     m_playing = true;
-    const QString userFileCaption = lblFileName.text();
+    m_windowClosed = false;
     showControls(true);
     const int fileCount = static_cast<int>(list.files.size());
     int j = 0;
@@ -221,7 +224,7 @@ void AnimationPlayer::mnuFileAnimate_Click() {
         return;
     }
     m_window.questions().tell("Animation finished.", Questions::Icon::Information);
-    lblFileName.setText(userFileCaption);
+    lblFileName.setText(m_window.fileName()); // the user may have opened another meanwhile
     m_window.RedrawMap();
 }
 

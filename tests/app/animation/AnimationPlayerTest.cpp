@@ -125,6 +125,19 @@ TEST_F(AnimationPlayerTest, BackOnTheFirstFilePlaysItAgain) {
     EXPECT_EQ(shown, (std::vector<std::string>{"club_s01.wem", "club_s01.wem"}));
 }
 
+TEST_F(AnimationPlayerTest, ClosingTheWindowEndsTheAnimationWithoutAMessage) {
+    writeSeason("club_a01.wem", "Autumn", 1901);
+    ASSERT_TRUE(window->OpenGameFile(writeSeason("club_s01.wem", "Spring", 1901)));
+    player->setPauses(1ms, 60000ms);
+    onFileShown = [this](std::size_t) {
+        QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    };
+    action("mnuFileAnimate")->trigger();
+    EXPECT_EQ(shown, std::vector<std::string>{"club_s01.wem"});
+    EXPECT_TRUE(told().empty());
+    EXPECT_FALSE(player->isPlaying());
+}
+
 TEST_F(AnimationPlayerTest, AnimateGameNeedsAnOpenFileWithASeasonCode) {
     action("mnuFileAnimate")->trigger();
     ASSERT_EQ(told(), std::vector<std::string>{"No file is currently open."});
