@@ -1,0 +1,466 @@
+// Places the label point and the unit point of every prov.dat record on the picture.
+//
+// A label point takes the label centred on it (Arial 8.25 pt, about 11 pixels to the em)
+// and, for a supply centre, the dot below it; the whole box must lie inside the
+// province, off its border. A unit point takes an army disc (15 px) or a fleet triangle
+// (18 px); it keeps as far from the border as the province allows, up to 11 px. The
+// points of one province (its coasts included) do not overlap. Among the places that
+// fit, the points are chosen so that the program's hit test (nearest label or unit point
+// over all records) finds the province for as many of its pixels as possible.
+import { squaredDistance } from "./distance.mjs";
+
+// Advance widths of Arial in 1/1000 em.
+const ARIAL = {
+    a: 556, b: 556, c: 500, d: 556, e: 556, f: 278, g: 556, h: 556, i: 222, j: 222, k: 500,
+    l: 222, m: 833, n: 556, o: 556, p: 556, q: 556, r: 333, s: 500, t: 278, u: 556, v: 500,
+    w: 722, x: 500, y: 500, z: 500, A: 667, B: 667, C: 722, D: 722, E: 667, F: 611, G: 778,
+    H: 722, I: 278, J: 500, K: 667, L: 556, M: 833, N: 722, O: 778, P: 667, Q: 778, R: 722,
+    S: 667, T: 611, U: 722, V: 667, W: 944, X: 667, Y: 667, Z: 611,
+};
+const EM = 11; // pixels
+const TEXT_HEIGHT = 13; // pixels, the height of a line of that font
+
+function textWidth(text) {
+    return [...text].reduce((sum, ch) => sum + (ARIAL[ch] ?? 600), 0) * (EM / 1000);
+}
+
+export function labelText(abbrev) {
+    return abbrev.includes(".") ? abbrev.slice(-1) : abbrev;
+}
+
+// The box a label covers, relative to its point: the letters centred on it (capitals and
+// descenders reach about 5 px above and below) and the supply-centre dot (3 px radius,
+// 0.6 text heights below the point). The box must lie off the border.
+function labelBox(record) {
+    const half = Math.ceil(textWidth(labelText(record.abbrev)) / 2 + 0.5);
+    const below = record.supplyCentre ? Math.ceil(0.6 * TEXT_HEIGHT + 3) : 5;
+    return { x0: -half, x1: half, y0: -5, y1: below };
+}
+
+// The box a unit covers, relative to its point: a fleet's triangle (corners 10.7 px from
+// its centre) or an army's disc (7.7 px), whichever reaches further, plus a pixel.
+const UNIT_BOX = { x0: -11, x1: 11, y0: -12, y1: 9 };
+const UNIT_CLEARANCE = 11;
+
+function boxesOverlap(a, ax, ay, b, bx, by) {
+    return ax + a.x0 <= bx + b.x1 && bx + b.x0 <= ax + a.x1 && ay + a.y0 <= by + b.y1 && by + b.y0 <= ay + a.y1;
+}
+
+// Everything the placement needs to know about the picture.
+function analyse(labels, width, height) {
+    const size = width * height;
+    const boundary = new Uint8Array(size);
+    for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+            const i = y * width + x;
+            const a = labels[i];
+            boundary[i] =
+                x === 0 || y === 0 || x === width - 1 || y === height - 1 ||
+                labels[i - 1] !== a || labels[i + 1] !== a || labels[i - width] !== a || labels[i + width] !== a
+                    ? 1
+                    : 0;
+        }
+    }
+    const clearance = Float64Array.from(squaredDistance(width, height, boundary), Math.sqrt);
+    // Run of interior pixels of the same province to the right of each pixel.
+    const run = new Int32Array(size);
+    for (let y = 0; y < height; ++y) {
+        for (let x = width - 1; x >= 0; --x) {
+            const i = y * width + x;
+            if (boundary[i] || labels[i] === 0) {
+                run[i] = 0;
+            } else {
+                run[i] = x + 1 < width && labels[i + 1] === labels[i] ? run[i + 1] + 1 : 1;
+            }
+        }
+    }
+    const pixelsOf = new Map();
+    for (let i = 0; i < size; ++i) {
+        if (labels[i] !== 0) {
+            if (!pixelsOf.has(labels[i])) {
+                pixelsOf.set(labels[i], []);
+            }
+            pixelsOf.get(labels[i]).push(i);
+        }
+    }
+    return { width, height, labels, clearance, run, pixelsOf };
+}
+
+function boxFits(picture, region, x, y, box) {
+    const { width, height, labels, run } = picture;
+    if (x + box.x0 < 0 || x + box.x1 >= width || y + box.y0 < 0 || y + box.y1 >= height) {
+        return false;
+    }
+    for (let row = y + box.y0; row <= y + box.y1; ++row) {
+        const i = row * width + x + box.x0;
+        if (labels[i] !== region || run[i] < box.x1 - box.x0 + 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Candidate places (pixel indexes) for a record's label and its unit.
+function candidates(picture, record, region) {
+    const pixels = picture.pixelsOf.get(region) ?? [];
+    const box = labelBox(record);
+    const labelPlaces = pixels.filter((i) => boxFits(picture, region, i % picture.width, Math.floor(i / picture.width), box));
+    let best = 0;
+    for (const i of pixels) {
+        best = Math.max(best, picture.clearance[i]);
+    }
+    const needed = Math.min(UNIT_CLEARANCE, best - 1);
+    const unitPlaces = pixels.filter((i) => picture.clearance[i] >= needed);
+    return { box, labelPlaces, unitPlaces, unitClearance: needed };
+}
+
+// Label boxes that cannot be placed whole fall back to the place where most of the box is
+// inside the province.
+function bestPartialLabel(picture, region, box) {
+    let best = -1;
+    let bestInside = -1;
+    for (const i of picture.pixelsOf.get(region)) {
+        const x = i % picture.width;
+        const y = Math.floor(i / picture.width);
+        let inside = 0;
+        for (let row = y + box.y0; row <= y + box.y1; ++row) {
+            for (let col = x + box.x0; col <= x + box.x1; ++col) {
+                if (row >= 0 && col >= 0 && row < picture.height && col < picture.width &&
+                    picture.labels[row * picture.width + col] === region) {
+                    ++inside;
+                }
+            }
+        }
+        if (inside > bestInside) {
+            bestInside = inside;
+            best = i;
+        }
+    }
+    return [best];
+}
+
+// The points of every record: [{ record, kind, region, box, places, x, y, order }], where
+// order is the place of the point in the hit test's scan (unit point first).
+function makePoints(picture, records, regionOf, warnings) {
+    const points = [];
+    records.forEach((record, k) => {
+        const region = regionOf(record);
+        const c = candidates(picture, record, region);
+        if (c.labelPlaces.length === 0) {
+            warnings.push(`${record.abbrev}: the label does not fit inside the province`);
+            c.labelPlaces = bestPartialLabel(picture, region, c.box);
+        }
+        if (c.unitClearance < UNIT_CLEARANCE) {
+            warnings.push(`${record.abbrev}: units keep only ${c.unitClearance.toFixed(1)} px from the border`);
+        }
+        points.push({ record: k, kind: "unit", region, box: UNIT_BOX, places: c.unitPlaces, order: 2 * k });
+        points.push({ record: k, kind: "label", region, box: c.box, places: c.labelPlaces, order: 2 * k + 1 });
+    });
+    return points;
+}
+
+function xyOf(picture, i) {
+    return [i % picture.width, Math.floor(i / picture.width)];
+}
+
+function clashes(point, x, y, others) {
+    return others.some((o) => o !== point && o.x !== undefined && boxesOverlap(point.box, x, y, o.box, o.x, o.y));
+}
+
+// The free place nearest to (tx, ty), or null.
+function nearestFree(picture, point, tx, ty, group) {
+    let best = null;
+    let bestDistance = Infinity;
+    for (const i of point.places) {
+        const [x, y] = xyOf(picture, i);
+        const d = (x - tx) ** 2 + (y - ty) ** 2;
+        if (d < bestDistance && !clashes(point, x, y, group)) {
+            bestDistance = d;
+            best = [x, y];
+        }
+    }
+    return best;
+}
+
+// First placement: coasts at their anchors, the province's label at the middle of the
+// province (the point farthest from its border), its unit below the label.
+function placeInitial(picture, points, records, anchors) {
+    const groups = new Map();
+    for (const p of points) {
+        if (!groups.has(p.region)) {
+            groups.set(p.region, []);
+        }
+        groups.get(p.region).push(p);
+    }
+    for (const group of groups.values()) {
+        const coastPoints = group.filter((p) => records[p.record].abbrev.includes("."));
+        for (const p of coastPoints.sort((a, b) => (a.kind === "unit" ? -1 : 1) - (b.kind === "unit" ? -1 : 1))) {
+            const anchor = anchors.get(records[p.record].abbrev);
+            const spot = nearestFree(picture, p, anchor[0], anchor[1], group);
+            [p.x, p.y] = spot ?? xyOf(picture, p.places[0]);
+        }
+        const mainLabel = group.find((p) => p.kind === "label" && !records[p.record].abbrev.includes("."));
+        let best = null;
+        let bestClearance = -1;
+        for (const i of mainLabel.places) {
+            const [x, y] = xyOf(picture, i);
+            if (picture.clearance[i] > bestClearance && !clashes(mainLabel, x, y, group)) {
+                bestClearance = picture.clearance[i];
+                best = [x, y];
+            }
+        }
+        [mainLabel.x, mainLabel.y] = best ?? xyOf(picture, mainLabel.places[0]);
+        const mainUnit = group.find((p) => p.kind === "unit" && !records[p.record].abbrev.includes("."));
+        const spot = nearestFree(picture, mainUnit, mainLabel.x, mainLabel.y + 24, group);
+        [mainUnit.x, mainUnit.y] = spot ?? xyOf(picture, mainUnit.places[0]);
+    }
+    return groups;
+}
+
+export { analyse, makePoints, placeInitial, TEXT_HEIGHT };
+
+// The hit test of the program over the points: for every pixel of a province, the
+// region of the record whose unit or label point is nearest (in fractions of the width
+// and of the height, ties to the earlier point). Returns per-region { area, hits }.
+export function coverage(picture, points) {
+    const { width, height, labels } = picture;
+    const ordered = [...points].sort((a, b) => a.order - b.order);
+    const px = Float64Array.from(ordered, (p) => (p.x + 0.5) / width);
+    const py = Float64Array.from(ordered, (p) => (p.y + 0.5) / height);
+    const region = Int32Array.from(ordered, (p) => p.region);
+    const result = new Map();
+    for (let y = 0; y < height; ++y) {
+        const v = (y + 0.5) / height;
+        for (let x = 0; x < width; ++x) {
+            const r = labels[y * width + x];
+            if (r === 0) {
+                continue;
+            }
+            const u = (x + 0.5) / width;
+            let best = Infinity;
+            let bestRegion = 0;
+            for (let j = 0; j < px.length; ++j) {
+                const d = (v - py[j]) ** 2 + (u - px[j]) ** 2;
+                if (d < best) {
+                    best = d;
+                    bestRegion = region[j];
+                }
+            }
+            if (!result.has(r)) {
+                result.set(r, { area: 0, hits: 0 });
+            }
+            const entry = result.get(r);
+            ++entry.area;
+            if (bestRegion === r) {
+                ++entry.hits;
+            }
+        }
+    }
+    return result;
+}
+
+// Hit-test points of the window around one point, for quick trials of where to put it.
+function windowOf(picture, point, margin) {
+    const { width, height, labels } = picture;
+    let x0 = width;
+    let y0 = height;
+    let x1 = 0;
+    let y1 = 0;
+    for (const i of picture.pixelsOf.get(point.region)) {
+        const [x, y] = xyOf(picture, i);
+        x0 = Math.min(x0, x);
+        y0 = Math.min(y0, y);
+        x1 = Math.max(x1, x);
+        y1 = Math.max(y1, y);
+    }
+    const mx = Math.min(Math.round((x1 - x0) * 0.4), 60) + margin;
+    const my = Math.min(Math.round((y1 - y0) * 0.4), 60) + margin;
+    const cells = [];
+    for (let y = Math.max(0, y0 - my); y <= Math.min(height - 1, y1 + my); ++y) {
+        for (let x = Math.max(0, x0 - mx); x <= Math.min(width - 1, x1 + mx); ++x) {
+            if (labels[y * width + x] !== 0) {
+                cells.push(y * width + x);
+            }
+        }
+    }
+    return cells;
+}
+
+// How good a placement is for the provinces: every pixel the hit test finds counts, and
+// three times more until the province reaches 80 %, so no province is left behind.
+function provinceScore(hits, area) {
+    return hits + 3 * Math.min(hits, 0.8 * area);
+}
+
+// Penalties (in pixels of hits) that keep the picture tidy: a record's label near its
+// unit, and a coast's fleet near its coast.
+function tidiness(point, x, y, partner, anchor) {
+    let penalty = 0;
+    if (partner) {
+        const d = Math.hypot(x - partner.x, y - partner.y);
+        const coast = anchor !== undefined;
+        const allowed = coast ? 20 : 34;
+        penalty += Math.max(0, d - allowed) * (coast ? 40 : 4);
+    }
+    if (anchor && point.kind === "unit") {
+        penalty += Math.max(0, Math.hypot(x - anchor[0], y - anchor[1]) - 22) * 40;
+    }
+    return penalty;
+}
+
+// Moves the points one at a time to the free place that scores best, for a few rounds.
+export function optimise(picture, points, records, anchors, rounds, log) {
+    const { width, height, labels } = picture;
+    const ordered = [...points].sort((a, b) => a.order - b.order);
+    const areas = new Map();
+    for (const [r, cells] of picture.pixelsOf) {
+        areas.set(r, cells.length);
+    }
+    const groupOf = new Map();
+    for (const p of ordered) {
+        if (!groupOf.has(p.region)) {
+            groupOf.set(p.region, []);
+        }
+        groupOf.get(p.region).push(p);
+    }
+    const windows = ordered.map((p) => windowOf(picture, p, 30));
+    const maxRegion = Math.max(...ordered.map((p) => p.region));
+    for (let round = 0; round < rounds; ++round) {
+        const hits = new Map([...coverage(picture, ordered)].map(([r, e]) => [r, e.hits]));
+        for (let j = 0; j < ordered.length; ++j) {
+            const point = ordered[j];
+            const cells = windows[j];
+            const pu = Float64Array.from(ordered, (q) => (q.x + 0.5) / width);
+            const pv = Float64Array.from(ordered, (q) => (q.y + 0.5) / height);
+            const n = cells.length;
+            const cu = new Float64Array(n);
+            const cv = new Float64Array(n);
+            const otherBest = new Float64Array(n);
+            const otherRegion = new Int32Array(n);
+            const otherOrder = new Int32Array(n);
+            const cellRegion = new Int32Array(n);
+            for (let c = 0; c < n; ++c) {
+                const [x, y] = xyOf(picture, cells[c]);
+                cu[c] = (x + 0.5) / width;
+                cv[c] = (y + 0.5) / height;
+                cellRegion[c] = labels[cells[c]];
+                let best = Infinity;
+                let bestK = -1;
+                for (let k = 0; k < ordered.length; ++k) {
+                    if (k === j) {
+                        continue;
+                    }
+                    const d = (cv[c] - pv[k]) ** 2 + (cu[c] - pu[k]) ** 2;
+                    if (d < best) {
+                        best = d;
+                        bestK = k;
+                    }
+                }
+                otherBest[c] = best;
+                otherRegion[c] = ordered[bestK].region;
+                otherOrder[c] = bestK;
+            }
+            const regionsHere = [...new Set(cellRegion)];
+            const evaluate = (x, y) => {
+                const u = (x + 0.5) / width;
+                const v = (y + 0.5) / height;
+                const local = new Int32Array(maxRegion + 1);
+                const own = point.region;
+                for (let c = 0; c < n; ++c) {
+                    const d = (cv[c] - v) ** 2 + (cu[c] - u) ** 2;
+                    const r = cellRegion[c];
+                    if (d < otherBest[c] || (d === otherBest[c] && j < otherOrder[c]) ? own === r : otherRegion[c] === r) {
+                        ++local[r];
+                    }
+                }
+                return local;
+            };
+            const current = evaluate(point.x, point.y);
+            const record = records[point.record];
+            const partner = ordered.find((q) => q.record === point.record && q !== point);
+            const anchor = anchors.get(record.abbrev);
+            const score = (local, x, y) => {
+                let s = 0;
+                for (const r of regionsHere) {
+                    s += provinceScore(hits.get(r) - current[r] + local[r], areas.get(r));
+                }
+                return s - tidiness(point, x, y, partner, anchor);
+            };
+            const group = groupOf.get(point.region);
+            const free = point.places.filter((i) => {
+                const [x, y] = xyOf(picture, i);
+                return !clashes(point, x, y, group);
+            });
+            let bestXY = [point.x, point.y];
+            let bestScore = score(current, point.x, point.y);
+            let bestLocal = current;
+            const tryAt = (x, y) => {
+                const local = evaluate(x, y);
+                const s = score(local, x, y);
+                if (s > bestScore) {
+                    bestScore = s;
+                    bestXY = [x, y];
+                    bestLocal = local;
+                }
+            };
+            // Coarse grid first, then ever finer steps around the best place.
+            const freeSet = new Set(free);
+            let step = Math.max(1, Math.round(Math.sqrt(free.length / 200)));
+            for (const i of free) {
+                const [x, y] = xyOf(picture, i);
+                if (x % step === 0 && y % step === 0) {
+                    tryAt(x, y);
+                }
+            }
+            while (step > 1) {
+                step = Math.max(1, Math.floor(step / 2));
+                const [bx, by] = bestXY;
+                for (let dy = -step; dy <= step; dy += step) {
+                    for (let dx = -step; dx <= step; dx += step) {
+                        const x = bx + dx;
+                        const y = by + dy;
+                        if ((dx !== 0 || dy !== 0) && x >= 0 && y >= 0 && x < width && y < height &&
+                            freeSet.has(y * width + x)) {
+                            tryAt(x, y);
+                        }
+                    }
+                }
+            }
+            [point.x, point.y] = bestXY;
+            for (const r of regionsHere) {
+                hits.set(r, hits.get(r) - current[r] + bestLocal[r]);
+            }
+        }
+        log(round);
+    }
+}
+
+// A picture of the hit test: province pixels it finds in light green, the others in red,
+// for looking at where the points fall short.
+export function hitPicture(picture, points) {
+    const { width, height, labels } = picture;
+    const ordered = [...points].sort((a, b) => a.order - b.order);
+    const rgb = new Uint8Array(width * height * 3).fill(255);
+    for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+            const r = labels[y * width + x];
+            if (r === 0) {
+                continue;
+            }
+            let best = Infinity;
+            let bestRegion = 0;
+            for (const p of ordered) {
+                const d = ((y - p.y) / height) ** 2 + ((x - p.x) / width) ** 2;
+                if (d < best) {
+                    best = d;
+                    bestRegion = p.region;
+                }
+            }
+            rgb.set(bestRegion === r ? [200, 235, 200] : [235, 120, 120], (y * width + x) * 3);
+        }
+    }
+    for (const p of ordered) {
+        rgb.set([0, 0, 0], (p.y * width + p.x) * 3);
+    }
+    return rgb;
+}
