@@ -1,0 +1,29 @@
+// Start-up: the main window made and loaded (map data, help menu, settings, New) up to the
+// first drawn map, against the 10 ms frame pause.
+
+#include "BenchSupport.h"
+#include "MainWindow.h"
+#include "Ratios.h"
+
+#include <benchmark/benchmark.h>
+
+namespace wem::bench {
+namespace {
+
+void StartUpToFirstMap(benchmark::State& state) {
+    for (auto _ : state) {
+        app::MainWindow window(programFolder());
+        if (!window.Form_Load(QString())) {
+            state.SkipWithError("the main window did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(window.mapImage().constBits());
+    }
+}
+BENCHMARK(StartUpToFirstMap)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+WEM_BENCH_RATIO("StartUpToFirstMap", "FramePause", 1,
+                "start-up to the first drawn map, in frame pauses");
+
+} // namespace
+} // namespace wem::bench
