@@ -1,0 +1,112 @@
+#include "model/Lookups.h"
+#include "support/WindowFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <filesystem>
+
+namespace wem::test {
+namespace {
+
+using SaveChoice = Questions::SaveChoice;
+
+// A new game whose situation the test changes before a command would replace it.
+class UnsavedWorkTest : public WindowFixture {
+protected:
+    int saveQuestions() const {
+        return static_cast<int>(
+            std::count_if(questions.asked.begin(), questions.asked.end(),
+                          [](const auto& asked) { return asked.kind == "save"; }));
+    }
+
+    // An order line entered in the order panel: work the game file would keep.
+    void enterAnOrder() {
+        control<QLineEdit>("txtOrder")->setText(QStringLiteral("FRA A(par) - bur"));
+        control<QPushButton>("butOrderOK")->click();
+    }
+    bool orderKept() const { return window->game().orderList.count() == 1; }
+
+    QString saveAs(const char* name) {
+        files.saveAnswer = folder.file(QLatin1String(name));
+        action("mnuFileSaveAs")->trigger();
+        return folder.file(QLatin1String(name));
+    }
+};
+
+TEST_F(UnsavedWorkTest, NothingIsAskedWhileTheSituationIsAsOpenedOrSaved) {
+    action("mnuFileNew")->trigger();
+    action("mnuFileBlank")->trigger();
+    enterAnOrder();
+    const QString path = saveAs("saved.wem");
+    files.openAnswer = app::OpenChoice{path, false};
+    action("mnuFileOpen")->trigger();
+    window->close();
+    EXPECT_EQ(saveQuestions(), 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(UnsavedWorkTest, EveryCommandThatReplacesTheSituationAsksFirst) {
+    for (const char* command : {"mnuFileNew", "mnuFileBlank", "mnuFileOpen", "mnuFileExit"}) {
+        enterAnOrder();
+        questions.saveAnswers = {SaveChoice::Cancel};
+        const int asked = saveQuestions();
+        action(command)->trigger();
+        EXPECT_EQ(saveQuestions(), asked + 1) << command;
+        EXPECT_TRUE(orderKept()) << command << ": Cancel keeps the work";
+        EXPECT_TRUE(window->isVisible()) << command;
+        EXPECT_EQ(files.opened, 0) << command << ": Open asks before its dialog";
+        window->game().orderList.clear();
+    }
+}
+
+TEST_F(UnsavedWorkTest, DiscardGoesOnWithTheCommand) {
+    enterAnOrder();
+    window->game().units.removeAt(1);
+    questions.saveAnswers = {SaveChoice::Discard};
+    action("mnuFileNew")->trigger();
+    EXPECT_FALSE(orderKept());
+    EXPECT_EQ(window->game().units.count(), 22);
+}
+
+TEST_F(UnsavedWorkTest, SaveWritesTheGameFirstOrCancelsWhenNoFileIsChosen) {
+    enterAnOrder();
+    questions.saveAnswers = {SaveChoice::Save};
+    files.saveAnswer.reset(); // the Save As dialog of a game without a name is cancelled
+    action("mnuFileNew")->trigger();
+    EXPECT_EQ(files.saved, 1);
+    EXPECT_TRUE(orderKept()) << "not saved, so not replaced";
+
+    questions.saveAnswers = {SaveChoice::Save};
+    files.saveAnswer = folder.file(QStringLiteral("first.wem"));
+    action("mnuFileNew")->trigger();
+    EXPECT_FALSE(orderKept());
+    const std::string saved = folder.folder().read("first.wem");
+    EXPECT_NE(saved.find("\"FRA A(par) - bur\""), std::string::npos);
+
+    // A game with a name is saved to it without a dialog.
+    enterAnOrder();
+    saveAs("named.wem");
+    window->game().title = "Renamed";
+    questions.saveAnswers = {SaveChoice::Save};
+    action("mnuFileBlank")->trigger();
+    EXPECT_EQ(files.saved, 3);
+    EXPECT_NE(folder.folder().read("named.wem").find("\"Renamed\""), std::string::npos);
+    EXPECT_EQ(window->game().units.count(), 0) << "Blank went on";
+}
+
+TEST_F(UnsavedWorkTest, ClosingTheWindowAsksAndCancelKeepsItOpen) {
+    enterAnOrder();
+    questions.saveAnswers = {SaveChoice::Cancel};
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(window->settingsFilePath().toStdString()));
+
+    questions.saveAnswers = {SaveChoice::Discard};
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(saveQuestions(), 2);
+}
+
+} // namespace
+} // namespace wem::test
