@@ -200,7 +200,10 @@ void MapInteraction::EndUnitDrag() {
     setPointer(Pointer::Default);
 }
 
+// The editor may remove units, so a drag still under way (a right press while the left
+// button drags) ends here rather than move a unit by a stale index.
 void MapInteraction::EditUnitAt(QPointF at) {
+    DragFrom = 0;
     const int province = ProvinceAt(at);
     if (province == 0) {
         return;

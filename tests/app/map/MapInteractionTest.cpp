@@ -159,6 +159,18 @@ TEST_F(MapInteractionTest, ADraggedUnitKeepsItsOtherFieldsAndAnEmptyStartDragsNo
     EXPECT_EQ(unitsOf(game()), before);
 }
 
+TEST_F(MapInteractionTest, TheUnitEditorOpenedDuringADragEndsIt) {
+    editUnits();
+    editors.unitChoice = [](Unit& unit) { unit.type.clear(); };
+    mouse->press(mouse->unitPoint("par"));
+    mouse->moveTo(mouse->unitPoint("bur"));
+    mouse->press(mouse->unitPoint("par"), Qt::RightButton); // removes the dragged army
+    std::vector<std::string> expected = unitsOf(game());
+    mouse->release(mouse->unitPoint("bur"));
+    EXPECT_EQ(unitsOf(game()), expected) << "no other unit takes the dragged one's move";
+    EXPECT_EQ(FindUnitAt(game(), "bur"), 0);
+}
+
 TEST_F(MapInteractionTest, TheUnitEditorChangesRemovesOrAddsUnits) {
     editUnits();
     editors.unitChoice = [](Unit& unit) { unit.country = "ITA"; };
