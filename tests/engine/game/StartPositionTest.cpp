@@ -136,6 +136,11 @@ TEST(ReadStartFile, RepairsLocationsAndRefusesDamagedFiles) {
         EXPECT_EQ(untouched.units.count(), 1);
         EXPECT_EQ(ownerOf(untouched, "lon"), "TUR");
     }
+    test::TempFolder full;
+    full.write("start.dat", fortyOne.substr(0, fortyOne.rfind("\"ENG\"")));
+    Game fortyUnits = usedGame();
+    EXPECT_FALSE(NewGame(fortyUnits, full.path()).has_value()) << "exactly 40 units fit";
+    EXPECT_EQ(fortyUnits.units.count(), 40);
 }
 
 } // namespace
