@@ -1,0 +1,38 @@
+// Pasting orders: a fixpaste.dat table of any text and pasted text of any form for one
+// country. The replacements must end, and every line entered must be an order of the
+// chosen country naming its unit.
+
+#include "FuzzSupport.h"
+#include "model/TextFile.h"
+#include "orders/PasteFixes.h"
+#include "orders/PasteOrder.h"
+
+#include <algorithm>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto parts = wem::fuzz::splitParts(data, size, 3);
+    static const wem::Game game = wem::fuzz::standardGame();
+    const wem::PasteFixes table = wem::ReadPasteFixes(parts[1], "fixpaste.dat");
+    for (const wem::PasteFix& fix : table.fixes) {
+        WEM_FUZZ_CHECK(!fix.search.empty());
+    }
+    const int countryIndex = 1 + wem::fuzz::leadingNumber(parts[0]) % wem::kCountryCount;
+    const std::string country = game.countries[countryIndex].abbrev;
+
+    wem::SortedList list;
+    list.add("ENG A(lon) hold");
+    const std::vector<std::string> before = list.lines();
+    wem::fuzz::FuzzQuestions questions(0);
+    const int entered = wem::PasteOrders(game, list, parts[2], country, table, questions);
+    WEM_FUZZ_CHECK(entered >= 0 &&
+                   entered <= static_cast<int>(wem::SplitLines(parts[2]).size()) + 1);
+    WEM_FUZZ_CHECK(list.count() <= static_cast<int>(before.size()) + entered);
+    for (const std::string& line : list.lines()) {
+        if (std::find(before.begin(), before.end(), line) != before.end()) {
+            continue;
+        }
+        WEM_FUZZ_CHECK(line.rfind(country + " ", 0) == 0);
+        WEM_FUZZ_CHECK(line.find(')') != std::string::npos);
+    }
+    return 0;
+}
