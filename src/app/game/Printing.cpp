@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -115,18 +116,39 @@ int MapPixelSide(int pageHeight, int mapHeight) {
     return std::max(1, halfUp(pageHeight * 0.25 / mapHeight));
 }
 
+// Each column's runs of one colour become one box each, drawn together colour by colour:
+// the page gets boxes (exact on every device, where an image may be resampled or
+// compressed lossily), far fewer of them than pixels, and few colour changes.
 void drawMapPicture(QPainter& painter, const QImage& map, QPoint origin, int k) {
-    QImage masked = map.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < masked.height(); ++row) {
-        auto* pixels = reinterpret_cast<QRgb*>(masked.scanLine(row));
-        for (int column = 0; column < masked.width(); ++column) {
-            pixels[column] = isWhite(pixels[column]) ? 0u : (pixels[column] | 0xFF000000u);
+    const QImage pixels = map.convertToFormat(QImage::Format_RGB32);
+    const int height = pixels.height();
+    std::unordered_map<QRgb, QList<QRect>> boxesByColour;
+    std::vector<QRgb> column(static_cast<std::size_t>(height));
+    for (int i = 0; i < pixels.width(); ++i) {
+        for (int j = 0; j < height; ++j) {
+            column[static_cast<std::size_t>(j)] =
+                reinterpret_cast<const QRgb*>(pixels.constScanLine(j))[i] & 0xFFFFFFu;
+        }
+        for (int j = 0; j < height;) {
+            const QRgb c = column[static_cast<std::size_t>(j)];
+            int end = j + 1;
+            while (end < height && column[static_cast<std::size_t>(end)] == c) {
+                ++end;
+            }
+            if (!isWhite(c)) {
+                boxesByColour[c].append(
+                    QRect(origin.x() + i * k, origin.y() + j * k, k, (end - j) * k));
+            }
+            j = end;
         }
     }
-    // Each map pixel becomes a k x k block; no smoothing may mix neighbouring pixels.
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(origin, masked.size() * k), masked);
+    painter.setPen(Qt::NoPen);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& [colour, boxes] : boxesByColour) {
+        painter.setBrush(QColor(colour));
+        painter.drawRects(boxes);
+    }
     painter.restore();
 }
 

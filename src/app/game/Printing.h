@@ -24,8 +24,8 @@ namespace wem::app {
 int MapPixelSide(int pageHeight, int mapHeight);
 
 // Paints every map pixel that is not white as a k x k square, the map's top-left corner at
-// origin; white pixels leave the page as it is. Paints exactly what
-// drawMapPixelByPixel paints, as one image.
+// origin; white pixels leave the page as it is. Paints exactly what drawMapPixelByPixel
+// paints, with one box for each run of equal colour in a column.
 void drawMapPicture(QPainter& painter, const QImage& map, QPoint origin, int k);
 
 // The same, one filled box per non-white pixel, column by column: the plain form of the

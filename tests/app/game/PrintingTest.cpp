@@ -181,6 +181,9 @@ TEST_F(PrintPageTest, APdfPrinterGetsOneDocumentOfOnePage) {
     const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
     EXPECT_EQ(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).count(page),
               1);
+    // The map goes into the document as boxes: an image would be stored compressed with
+    // loss (JPEG) and no longer match the map pixel for pixel.
+    EXPECT_EQ(bytes.find("/DCTDecode"), std::string::npos);
     EXPECT_FALSE(QFile::exists(reportFile()));
 }
 
