@@ -1,0 +1,209 @@
+#include "orders/PasteOrder.h"
+
+#include "model/Lookups.h"
+#include "model/OrderText.h"
+#include "model/TextFile.h"
+#include "orders/EnterLine.h"
+
+namespace wem {
+
+namespace {
+
+char capital(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Picks the parts of an order out of the repaired line s from left to right, writing what
+// it recognises to the box and skipping everything else.
+class OrderReader {
+public:
+    OrderReader(const Game& game, std::string line) : m_game(game), m_s(std::move(line)) {}
+
+    // False when a part is missing; box() then holds the best guess.
+    bool read() {
+        if (!takeCountry() || !takeUnit()) {
+            return false;
+        }
+        const char kind = takeKind("-SCH");
+        if (kind == 'H') {
+            return true;
+        }
+        if (kind == '-') {
+            return takeLocation();
+        }
+        return kind != 0 && takeSecondUnit();
+    }
+
+    const std::string& box() const { return m_box; }
+
+private:
+    char first() const { return capital(m_s.front()); }
+
+    void dropFirst(std::size_t count = 1) { m_s.erase(0, count); }
+
+    bool isCountryAhead() const { return FindCountry(m_game, upperCase(m_s.substr(0, 3))) != 0; }
+
+    bool isProvinceAhead(std::size_t length) const {
+        return FindProvince(m_game, m_s.substr(0, length)) != 0;
+    }
+
+    template <class Stop> void skipUntil(Stop stop) {
+        while (!m_s.empty() && !stop()) {
+            dropFirst();
+        }
+    }
+
+    bool takeCountry() {
+        if (FindCountry(m_game, m_s.substr(0, 3)) == 0) {
+            return false;
+        }
+        m_box += m_s.substr(0, 3) + " ";
+        dropFirst(3);
+        return !m_s.empty();
+    }
+
+    // The unit letter, then its location.
+    bool takeUnit() {
+        skipUntil([this] { return first() == 'A' || first() == 'F'; });
+        return takeUnitAndLocation();
+    }
+
+    bool takeUnitAndLocation() {
+        if (m_s.empty()) {
+            return false;
+        }
+        m_box += std::string(1, first()) + "(";
+        dropFirst();
+        if (!takeLocation()) {
+            return false;
+        }
+        m_box += ")";
+        return true;
+    }
+
+    // The first province abbreviation ahead, a coast's five characters when they are one.
+    bool takeLocation() {
+        while (m_s.size() >= 3 && !isProvinceAhead(3)) {
+            dropFirst();
+        }
+        if (m_s.size() < 3) {
+            return false;
+        }
+        const std::size_t length = isProvinceAhead(5) ? 5 : 3;
+        m_box += m_s.substr(0, length);
+        dropFirst(length);
+        return true;
+    }
+
+    // The first of the kind characters ahead, written as its kind; 0 when there is none.
+    char takeKind(std::string_view kinds) {
+        if (m_s.empty()) {
+            return 0;
+        }
+        skipUntil([this, kinds] { return kinds.find(first()) != std::string_view::npos; });
+        if (m_s.empty()) {
+            return 0;
+        }
+        const char kind = first();
+        m_box += kind == 'H' ? " hold " : " " + std::string(1, kind) + " ";
+        dropFirst();
+        return kind;
+    }
+
+    // The supported or convoyed unit, with any countries written before it, and its
+    // hold or move.
+    bool takeSecondUnit() {
+        while (true) {
+            if (m_s.empty()) {
+                return false;
+            }
+            skipUntil([this] { return first() == 'A' || first() == 'F' || isCountryAhead(); });
+            if (m_s.empty()) {
+                return false;
+            }
+            if (!isCountryAhead()) {
+                break;
+            }
+            m_box += upperCase(m_s.substr(0, 3)) + " ";
+            dropFirst(3);
+            m_s.erase(0, m_s.find_first_not_of(' '));
+        }
+        if (!takeUnitAndLocation()) {
+            return false;
+        }
+        const char kind2 = takeKind("-H");
+        if (kind2 == 'H') {
+            return true;
+        }
+        return kind2 == '-' && takeLocation();
+    }
+
+    const Game& m_game;
+    std::string m_s;
+    std::string m_box;
+};
+
+std::string askPrompt(const std::string& orderin, const std::string& bestGuess) {
+    return "Pasting poorly formatted order:\r   " + trimBlanks(orderin) + "\rBest guess:\r   " +
+           trimBlanks(bestGuess) + "\r\rEdit the order and click OK, or Cancel.";
+}
+
+// Removes characters with codes of 32 or less (blanks, tabs, line feeds) from both ends.
+std::string trimControls(std::string_view line) {
+    auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!line.empty() && isControl(line.front())) {
+        line.remove_prefix(1);
+    }
+    while (!line.empty() && isControl(line.back())) {
+        line.remove_suffix(1);
+    }
+    return std::string(line);
+}
+
+} // namespace
+
+bool PasteOrder(const Game& game, const std::vector<PasteFix>& fixes, std::string& orderin,
+                std::string& orderBox, Questions& questions) {
+    while (true) {
+        std::string s = orderin;
+        ApplyPasteFixes(fixes, s);
+        OrderReader reader(game, s);
+        const bool complete = reader.read();
+        orderBox = complete ? trimBlanks(reader.box()) : reader.box();
+        if (complete) {
+            return true;
+        }
+        const std::string edited = questions.inputBox(askPrompt(orderin, orderBox), orderin);
+        if (edited.empty()) {
+            return false;
+        }
+        orderin = edited;
+    }
+}
+
+int PasteOrders(const Game& game, SortedList& list, std::string_view text,
+                const std::string& country, const PasteFixes& table, Questions& questions) {
+    const std::string problems = PasteFixesProblems(table);
+    if (!problems.empty()) {
+        questions.tell(problems, Questions::Icon::Warning);
+    }
+    const std::string prefix = country + " ";
+    int entered = 0;
+    for (const std::string& pasted : SplitLines(text)) {
+        std::string line = trimControls(pasted);
+        if (line.size() < 4) {
+            continue;
+        }
+        if (line.compare(0, 4, prefix) != 0) {
+            line = prefix + line;
+        }
+        std::string orderBox;
+        if (PasteOrder(game, table.fixes, line, orderBox, questions) &&
+            EnterLine(list, orderBox) >= 0) {
+            ++entered;
+        }
+    }
+    return entered;
+}
+
+} // namespace wem
