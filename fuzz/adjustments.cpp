@@ -31,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (wem::fuzz::unitsStandApart(before)) {
         WEM_FUZZ_CHECK(wem::fuzz::unitsStandApart(*game));
     }
+    wem::fuzz::checkSavedAndReadBack(*game);
     return 0;
 }

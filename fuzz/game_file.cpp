@@ -5,26 +5,6 @@
 #include "FuzzSupport.h"
 #include "game/GameFile.h"
 
-namespace {
-
-void checkReadBack(const wem::Game& read) {
-    WEM_FUZZ_CHECK(read.units.count() <= wem::kMaxUnits);
-    WEM_FUZZ_CHECK(read.gameText.count() <= wem::kMaxTextLines);
-    const std::string written = wem::fuzz::scratchFolder() + "/written.wem";
-    if (wem::WriteGameFile(read, written)) {
-        return; // a text the format cannot hold (a bare item with a quote) is refused
-    }
-    // Name repairs are not always idempotent, so the second read goes without them.
-    wem::Game again = read;
-    again.nameFixes.clear();
-    wem::fuzz::FuzzQuestions questions(0);
-    const auto result = wem::ReadGameFile(again, written, WEM_DATA_DIR, questions);
-    WEM_FUZZ_CHECK(result.outcome == wem::GameFileReadResult::Outcome::Read);
-    WEM_FUZZ_CHECK(wem::fuzz::situationOf(again) == wem::fuzz::situationOf(read));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = wem::fuzz::writeScratchFile(
         "game.wem", std::string(reinterpret_cast<const char*>(data), size));
@@ -46,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         WEM_FUZZ_CHECK(wem::fuzz::situationOf(game) == startingPosition);
         break;
     case wem::GameFileReadResult::Outcome::Read:
-        checkReadBack(game);
+        wem::fuzz::checkSavedAndReadBack(game);
         break;
     }
     return 0;

@@ -19,6 +19,7 @@ void checkResolved(const Game& before, const Game& after) {
     WEM_FUZZ_CHECK(after.stage == (wem::fuzz::anyDislodged(after) ? "retreats"
                                    : after.season == "Spring"     ? "finished"
                                                                   : "adjustments"));
+    wem::fuzz::checkSavedAndReadBack(after);
     if (wem::fuzz::unitsStandApart(before) && !wem::fuzz::anyDislodged(before)) {
         WEM_FUZZ_CHECK(wem::fuzz::unitsStandApart(after));
     }

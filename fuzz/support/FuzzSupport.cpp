@@ -135,6 +135,22 @@ std::string FuzzQuestions::inputBox(const std::string&, const std::string&) {
     return "";
 }
 
+void checkSavedAndReadBack(const Game& game) {
+    WEM_FUZZ_CHECK(game.units.count() <= kMaxUnits);
+    WEM_FUZZ_CHECK(game.gameText.count() <= kMaxTextLines);
+    const std::string written = writeScratchFile("written.wem", "");
+    if (WriteGameFile(game, written)) {
+        return;
+    }
+    // Name repairs are not always idempotent, so the second read goes without them.
+    Game again = game;
+    again.nameFixes.clear();
+    FuzzQuestions questions(0);
+    const auto result = ReadGameFile(again, written, WEM_DATA_DIR, questions);
+    WEM_FUZZ_CHECK(result.outcome == GameFileReadResult::Outcome::Read);
+    WEM_FUZZ_CHECK(situationOf(again) == situationOf(game));
+}
+
 bool unitsStandApart(const Game& game) {
     for (int a = 1; a <= game.units.count(); ++a) {
         if (FindProvince(game, game.units[a].location) == 0) {

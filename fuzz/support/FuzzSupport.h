@@ -75,6 +75,10 @@ private:
     bool m_saidNo = false;
 };
 
+// A situation within the tables is saved and read back the same, unless it holds a text
+// the file format refuses (a double quote or a line break).
+void checkSavedAndReadBack(const Game& game);
+
 // Every unit in a known location, and no two units that are not dislodged in one province.
 bool unitsStandApart(const Game& game);
 
