@@ -9,21 +9,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
-// Keeps each benchmark's wall time per iteration, in seconds, besides the usual table.
+// Keeps each benchmark's wall time per iteration, in seconds, besides the usual table: the
+// median of the repetitions when there are several.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     CollectingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                seconds[nameOf(run)] =
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) {
+                continue;
+            }
+            const std::string name = nameOf(run);
+            if (median || medians.count(name) == 0) {
+                seconds[name] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
+            if (median) {
+                medians.insert(name);
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -32,8 +42,10 @@ public:
     std::map<std::string, double> seconds;
 
 private:
+    std::set<std::string> medians;
+
     static std::string nameOf(const Run& run) {
-        std::string name = run.benchmark_name();
+        std::string name = run.run_name.str();
         const std::string suffix = "/real_time";
         if (name.size() > suffix.size() &&
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
