@@ -12,6 +12,7 @@ extern const Command kCopyCommand;
 extern const Command kResolveCommand;
 extern const Command kNextCommand;
 extern const Command kReportCommand;
+extern const Command kPasteCommand;
 #ifdef WEM_CLI_RENDER
 extern const Command kRenderCommand;
 #endif

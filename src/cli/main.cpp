@@ -9,6 +9,7 @@ const wem::cli::Command* const kCommands[] = {
     &wem::cli::kResolveCommand,
     &wem::cli::kNextCommand,
     &wem::cli::kReportCommand,
+    &wem::cli::kPasteCommand,
 #ifdef WEM_CLI_RENDER
     &wem::cli::kRenderCommand,
 #endif
