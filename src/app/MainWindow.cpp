@@ -26,6 +26,7 @@
 #include "model/TextFile.h"
 #include "orders/OrderExchange.h"
 #include "orders/OrdersPanel.h"
+#include "orders/PasteCommand.h"
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
 #include "report/TextOutput.h"
@@ -333,6 +334,7 @@ void MainWindow::createStagePanels() {
 void MainWindow::createOutputCommands() {
     const auto questions = [this]() -> Questions& { return *m_questions; };
     new OrderExchange(m_game, *fraOrders, questions, this);
+    new PasteCommand(m_game, *fraOrders, questions, m_programFolder, this);
     auto* animation =
         new AnimationPlayer(*this, *picMap, *lblFileName,
                             *qobject_cast<QBoxLayout*>(m_panelPlace->layout()), m_programFolder);

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the order panel's Paste... button does: orders written as free text are taken from
+// the clipboard for a power chosen in frmCountry, repaired line by line (a line that
+// cannot be read is offered for editing in the "Pasting poorly formatted order:" box), and
+// entered as if typed.
+
+#include "game/Questions.h"
+#include "model/Game.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace wem::app {
+
+class OrdersPanel;
+
+class PasteCommand : public QObject {
+    Q_OBJECT
+public:
+    // fixpaste.dat is read from programFolder at each paste.
+    PasteCommand(Game& game, OrdersPanel& panel, std::function<Questions&()> questions,
+                 QString programFolder, QWidget* parent);
+
+    void butPaste_Click();
+
+private:
+    Game& m_game;
+    OrdersPanel& m_panel;
+    std::function<Questions&()> m_questions;
+    QString m_programFolder;
+    QWidget* m_parent;
+};
+
+} // namespace wem::app
