@@ -1,8 +1,11 @@
-// Pasting orders: a fixpaste.dat table of any text and pasted text of any form for one
-// country. The replacements must end, and every line entered must be an order of the
-// chosen country naming its unit.
+// Pasting orders: pasted text of any form for one country, with the program's own
+// fixpaste.dat or with a table of any text. The replacements must end, and every line
+// entered must be an order naming its unit. With the program's table it is an order of the
+// chosen country; a table of any text may rewrite the country in front of a line too, as
+// the replacements work on the whole line.
 
 #include "FuzzSupport.h"
+#include "model/Lookups.h"
 #include "model/TextFile.h"
 #include "orders/PasteFixes.h"
 #include "orders/PasteOrder.h"
@@ -12,7 +15,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto parts = wem::fuzz::splitParts(data, size, 3);
     static const wem::Game game = wem::fuzz::standardGame();
-    const wem::PasteFixes table = wem::ReadPasteFixes(parts[1], "fixpaste.dat");
+    static const wem::PasteFixes programTable = wem::LoadPasteFixes(WEM_DATA_DIR);
+    const bool ownTable = parts[1].empty();
+    const wem::PasteFixes table =
+        ownTable ? programTable : wem::ReadPasteFixes(parts[1], "fixpaste.dat");
     for (const wem::PasteFix& fix : table.fixes) {
         WEM_FUZZ_CHECK(!fix.search.empty());
     }
@@ -31,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::find(before.begin(), before.end(), line) != before.end()) {
             continue;
         }
-        WEM_FUZZ_CHECK(line.rfind(country + " ", 0) == 0);
         WEM_FUZZ_CHECK(line.find(')') != std::string::npos);
+        WEM_FUZZ_CHECK(line.size() > 4 && line[3] == ' ');
+        WEM_FUZZ_CHECK(wem::FindCountry(game, line.substr(0, 3)) != 0);
+        WEM_FUZZ_CHECK(!ownTable || line.rfind(country + " ", 0) == 0);
     }
     return 0;
 }

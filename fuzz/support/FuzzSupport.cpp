@@ -41,7 +41,7 @@ std::vector<std::string> splitParts(const std::uint8_t* data, std::size_t size, 
         parts.push_back(input.substr(start, end - start));
         start = end + 1;
     }
-    parts.push_back(start <= input.size() ? input.substr(start) : std::string());
+    parts.push_back(input.substr(start));
     parts.resize(count);
     return parts;
 }
