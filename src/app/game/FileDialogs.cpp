@@ -24,7 +24,7 @@ void setFilters(QFileDialog& dialog, int filterIndex) {
 
 QStringList GameFileFilters() {
     return {QStringLiteral("Korvantis files: *.wem (*.wem)"),
-            QStringLiteral("Data files: *.dat (*.dat)"), QStringLiteral("All files: * (*)")};
+            QStringLiteral("Data files: *.dat (*.dat)"), QStringLiteral("All files: *.* (*)")};
 }
 
 int GameFileFilterIndex(const QString& currentFileName) {

@@ -130,5 +130,12 @@ TEST(GameFileFilters, ThePreselectedFilterFollowsTheCurrentFileName) {
     EXPECT_EQ(app::GameFileFilters().size(), 3);
 }
 
+// Each filter shows the system's description; "All files" matches names without a dot too.
+TEST(GameFileFilters, DescribeWemDatAndAllFiles) {
+    EXPECT_EQ(app::GameFileFilters(), (QStringList{QStringLiteral("Korvantis files: *.wem (*.wem)"),
+                                                   QStringLiteral("Data files: *.dat (*.dat)"),
+                                                   QStringLiteral("All files: *.* (*)")}));
+}
+
 } // namespace
 } // namespace wem::test
