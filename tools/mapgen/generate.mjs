@@ -5,10 +5,10 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { readLinks, readProvinces, writeProvinceCoordinates } from "./lib/boarddata.mjs";
-import { buildMap, pixelLabels } from "./lib/build.mjs";
+import { SAMPLES, buildMap, pixelLabels } from "./lib/build.mjs";
 import { checkAdjacency } from "./lib/check.mjs";
 import { writeBmp, writePng } from "./lib/image.mjs";
-import { analyse, coverage, hitPicture, makePoints, optimise, placeInitial } from "./lib/points.mjs";
+import { analyse, carryOver, coverage, hitPicture, hitRegions, makePoints, optimise, placeInitial } from "./lib/points.mjs";
 import { colourPalette, greyPalette, renderBlackWhite, renderShaded } from "./lib/render.mjs";
 import { coastAnchors } from "./map/coasts.mjs";
 import * as frame from "./map/frame.mjs";
@@ -30,24 +30,13 @@ provinces.forEach((p, i) => {
 });
 const regionOf = (record) => regions.get(record.abbrev.slice(0, 3));
 
-const map = buildMap(frame, zones, seeds, regions);
 const { width, height } = frame;
-const labels = pixelLabels(map, width, height);
+const armyLinks = readLinks(join(dataDir, "conna.dat"));
+const fleetLinks = readLinks(join(dataDir, "connf.dat"));
+const rounds = Number(process.env.MAPGEN_ROUNDS ?? 3);
+const passes = Number(process.env.MAPGEN_PASSES ?? 3);
 
-const problems = checkAdjacency(labels, width, height, provinces,
-    readLinks(join(dataDir, "conna.dat")), readLinks(join(dataDir, "connf.dat")));
-console.log(problems.length === 0 ? "adjacency: the map agrees with conna.dat and connf.dat"
-    : `adjacency: ${problems.length} problems\n  ${problems.join("\n  ")}`);
-
-const picture = analyse(labels, width, height);
-const warnings = [];
-const points = makePoints(picture, provinces, regionOf, warnings);
-const projection1 = (lonlat) => map.projection(lonlat).map((v) => v / 3);
-const anchors = new Map(Object.entries(coastAnchors).map(([a, ll]) => [a, projection1(ll)]));
-placeInitial(picture, points, provinces, anchors);
-console.log(warnings.join("\n"));
-
-function reportCoverage(title) {
+function reportCoverage(title, picture, points) {
     let area = 0;
     let hits = 0;
     const weak = [];
@@ -60,9 +49,102 @@ function reportCoverage(title) {
     }
     console.log(`hit test ${title}: ${(100 * hits / area).toFixed(1)}% of province pixels; below 75%: ${weak.join(", ") || "none"}`);
 }
-reportCoverage("first placement");
-const rounds = Number(process.env.MAPGEN_ROUNDS ?? 4);
-optimise(picture, points, provinces, anchors, rounds, (round) => reportCoverage(`round ${round + 1}`));
+
+// One pass: draw the provinces (borders drawn towards the hit test of the last pass, if
+// any), check them against the neighbour files, and place the points.
+// Pixels where borders stay as the seeds draw them: near every place where pulling the
+// borders towards the hit test lost or made a neighbour. Grows as problems show up.
+const PROTECT_LOST = 18;
+const PROTECT_GAINED = 10;
+let protectedPixels = null;
+let firstLabels = null;
+
+function contactPixels(labels, a, b) {
+    const found = [];
+    for (let i = 0; i < labels.length; ++i) {
+        if (labels[i] !== a) {
+            continue;
+        }
+        const x = i % width;
+        for (const n of [x > 0 ? i - 1 : -1, x + 1 < width ? i + 1 : -1, i - width, i + width]) {
+            if (n >= 0 && n < labels.length && labels[n] === b) {
+                found.push(i);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+function protect(cells, radius) {
+    for (const i of cells) {
+        const x = i % width;
+        const y = (i - x) / width;
+        for (let dy = -radius; dy <= radius; ++dy) {
+            for (let dx = -radius; dx <= radius; ++dx) {
+                const nx = x + dx;
+                const ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < width && ny < height && dx * dx + dy * dy <= radius ** 2) {
+                    protectedPixels[ny * width + nx] = 1;
+                }
+            }
+        }
+    }
+}
+
+function drawProvinces(number, previous) {
+    protectedPixels ??= new Uint8Array(width * height);
+    for (let attempt = 1; ; ++attempt) {
+        let preference = null;
+        if (previous !== null) {
+            preference = hitRegions(previous.picture, previous.points);
+            preference.forEach((_, i) => {
+                if (protectedPixels[i]) {
+                    preference[i] = 0;
+                }
+            });
+        }
+        const map = buildMap(frame, zones, seeds, regions, preference);
+        const labels = pixelLabels(map, width, height);
+        firstLabels ??= labels;
+        const problems = checkAdjacency(labels, width, height, provinces, armyLinks, fleetLinks);
+        if (problems.length === 0 || previous === null || attempt === 6) {
+            console.log(problems.length === 0 ? `pass ${number}: the map agrees with conna.dat and connf.dat`
+                : `pass ${number}: ${problems.length} disagreements with the neighbour files\n  ${problems.join("\n  ")}`);
+            return { map, labels, problems };
+        }
+        for (const problem of problems) {
+            const [a, b] = problem.split(" ")[1].split(",").map((abbrev) => regions.get(abbrev));
+            const lost = problem.includes("are linked");
+            protect(contactPixels(lost ? firstLabels : labels, a, b), lost ? PROTECT_LOST : PROTECT_GAINED);
+        }
+        console.log(`pass ${number}: ${problems.length} disagreements, borders kept near them`);
+    }
+}
+
+function pass(number, previous) {
+    const { map, labels, problems } = drawProvinces(number, previous);
+    const picture = analyse(labels, width, height);
+    const warnings = [];
+    const points = makePoints(picture, provinces, regionOf, warnings);
+    const toPixels = (lonlat) => map.projection(lonlat).map((v) => v / SAMPLES);
+    const anchors = new Map(Object.entries(coastAnchors).map(([a, ll]) => [a, toPixels(ll)]));
+    if (previous === null) {
+        placeInitial(picture, points, provinces, anchors);
+    } else {
+        carryOver(picture, points, previous.points);
+    }
+    optimise(picture, points, provinces, anchors, rounds, (round) =>
+        reportCoverage(`pass ${number} round ${round + 1}`, picture, points));
+    return { map, labels, picture, points, warnings, problems };
+}
+
+let result = null;
+for (let number = 1; number <= passes; ++number) {
+    result = pass(number, result);
+}
+const { map, labels, picture, points } = result;
+console.log(result.warnings.join("\n"));
 
 if (process.env.MAPGEN_HITS) {
     writePng(process.env.MAPGEN_HITS, hitPicture(picture, points), width, height);

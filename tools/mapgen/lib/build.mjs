@@ -12,8 +12,9 @@ const FRAME = 3;
 const SEA = 4;
 const FIRST_ZONE = 5;
 
-// regions: { abbrev -> label } for provinces and sea areas; labels are 1..255.
-export function buildMap(frame, zones, seeds, regions) {
+// regions: { abbrev -> label } for provinces and sea areas; labels are 1..255. preference,
+// when given, is a label per picture pixel that borders are drawn towards (see growSeeds).
+export function buildMap(frame, zones, seeds, regions, preference = null) {
     const sw = frame.width * SAMPLES;
     const sh = frame.height * SAMPLES;
     const projection = makeProjection(frame, SAMPLES);
@@ -76,12 +77,24 @@ export function buildMap(frame, zones, seeds, regions) {
         }
     }
 
-    const label = growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf);
+    const samplePreference = preference === null ? null : upsample(preference, frame.width, sw, sh);
+    const label = growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf, samplePreference);
     attachSmallIslands(sw, sh, zone, label, zones);
     return { sw, sh, projection, zone, label, isLand: Uint8Array.from(country, (c) => (c ? 1 : 0)) };
 }
 
-function growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf) {
+function upsample(pixels, width, sw, sh) {
+    const out = new Uint8Array(sw * sh);
+    for (let y = 0; y < sh; ++y) {
+        const row = Math.floor(y / SAMPLES) * width;
+        for (let x = 0; x < sw; ++x) {
+            out[y * sw + x] = pixels[row + Math.floor(x / SAMPLES)];
+        }
+    }
+    return out;
+}
+
+function growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf, preference) {
     const seedList = [];
     const problems = [];
     const place = (abbrev, points, water) => {
@@ -109,7 +122,7 @@ function growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf) {
     }
     const noise = valueNoise(sw, sh, 60 * SAMPLES, 4, 1901);
     const weight = Float32Array.from(noise, (n) => 1 + 0.45 * n);
-    const label = growSeeds(sw, sh, zone, seedList, weight);
+    const label = growSeeds(sw, sh, zone, seedList, weight, preference, 4);
     // A zone named after a province is all that province.
     for (const [name, id] of zoneIds) {
         if (regions.has(name)) {

@@ -196,7 +196,9 @@ function placeInitial(picture, points, records, anchors) {
         const coastPoints = group.filter((p) => records[p.record].abbrev.includes("."));
         for (const p of coastPoints.sort((a, b) => (a.kind === "unit" ? -1 : 1) - (b.kind === "unit" ? -1 : 1))) {
             const anchor = anchors.get(records[p.record].abbrev);
-            const spot = nearestFree(picture, p, anchor[0], anchor[1], group);
+            const unit = group.find((q) => q.record === p.record && q.kind === "unit");
+            const [tx, ty] = p.kind === "unit" ? anchor : [unit.x, unit.y];
+            const spot = nearestFree(picture, p, tx, ty, group);
             [p.x, p.y] = spot ?? xyOf(picture, p.places[0]);
         }
         const mainLabel = group.find((p) => p.kind === "label" && !records[p.record].abbrev.includes("."));
@@ -286,26 +288,49 @@ function windowOf(picture, point, margin) {
     return cells;
 }
 
-// How good a placement is for the provinces: every pixel the hit test finds counts, and
-// three times more until the province reaches 80 %, so no province is left behind.
+// How good a placement is for the provinces: every pixel the hit test finds counts, five
+// times more while the province is below 78 % and 25 times more below 76 %, so pixels go
+// to the provinces that need them most.
 function provinceScore(hits, area) {
-    return hits + 3 * Math.min(hits, 0.8 * area);
+    return hits + 4 * Math.min(hits, 0.78 * area) + 20 * Math.min(hits, 0.76 * area);
 }
 
-// Penalties (in pixels of hits) that keep the picture tidy: a record's label near its
-// unit, and a coast's fleet near its coast.
-function tidiness(point, x, y, partner, anchor) {
-    let penalty = 0;
-    if (partner) {
-        const d = Math.hypot(x - partner.x, y - partner.y);
-        const coast = anchor !== undefined;
-        const allowed = coast ? 20 : 34;
-        penalty += Math.max(0, d - allowed) * (coast ? 40 : 4);
+// How far apart the points may lie (pixels): a coast's fleet near its coast and its letter
+// next to the fleet; a province's unit within reach of its label, a sea area's more freely.
+const COAST_REACH = 24;
+const COAST_LETTER_REACH = 18;
+const LAND_SPREAD = 60;
+const SEA_SPREAD = 150;
+
+function allowed(point, x, y, partner, anchor, spread) {
+    if (anchor !== undefined) {
+        if (point.kind === "unit" && Math.hypot(x - anchor[0], y - anchor[1]) > COAST_REACH) {
+            return false;
+        }
+        return Math.hypot(x - partner.x, y - partner.y) <= COAST_LETTER_REACH;
     }
-    if (anchor && point.kind === "unit") {
-        penalty += Math.max(0, Math.hypot(x - anchor[0], y - anchor[1]) - 22) * 40;
+    return Math.hypot(x - partner.x, y - partner.y) <= spread;
+}
+
+// Long provinces may spread their points along half their length.
+function spreadOf(picture, region, sea) {
+    let x0 = Infinity;
+    let x1 = -Infinity;
+    let y0 = Infinity;
+    let y1 = -Infinity;
+    for (const i of picture.pixelsOf.get(region)) {
+        const [x, y] = xyOf(picture, i);
+        x0 = Math.min(x0, x);
+        x1 = Math.max(x1, x);
+        y0 = Math.min(y0, y);
+        y1 = Math.max(y1, y);
     }
-    return penalty;
+    return Math.max(sea ? SEA_SPREAD : LAND_SPREAD, 0.5 * Math.max(x1 - x0, y1 - y0));
+}
+
+// A small pull of a record's two points towards each other (in pixels of hits).
+function tidiness(x, y, partner) {
+    return Math.max(0, Math.hypot(x - partner.x, y - partner.y) - 30);
 }
 
 // Moves the points one at a time to the free place that scores best, for a few rounds.
@@ -324,6 +349,10 @@ export function optimise(picture, points, records, anchors, rounds, log) {
         groupOf.get(p.region).push(p);
     }
     const windows = ordered.map((p) => windowOf(picture, p, 30));
+    const spreads = new Map(ordered.map((p) => {
+        const abbrev = records[p.record].abbrev;
+        return [p.region, spreadOf(picture, p.region, abbrev === abbrev.toUpperCase())];
+    }));
     const maxRegion = Math.max(...ordered.map((p) => p.region));
     for (let round = 0; round < rounds; ++round) {
         const hits = new Map([...coverage(picture, ordered)].map(([r, e]) => [r, e.hits]));
@@ -379,17 +408,21 @@ export function optimise(picture, points, records, anchors, rounds, log) {
             const record = records[point.record];
             const partner = ordered.find((q) => q.record === point.record && q !== point);
             const anchor = anchors.get(record.abbrev);
+            const spread = spreads.get(point.region);
+            const group = groupOf.get(point.region);
             const score = (local, x, y) => {
+                if (!allowed(point, x, y, partner, anchor, spread) || clashes(point, x, y, group)) {
+                    return -Infinity;
+                }
                 let s = 0;
                 for (const r of regionsHere) {
                     s += provinceScore(hits.get(r) - current[r] + local[r], areas.get(r));
                 }
-                return s - tidiness(point, x, y, partner, anchor);
+                return s - tidiness(x, y, partner);
             };
-            const group = groupOf.get(point.region);
             const free = point.places.filter((i) => {
                 const [x, y] = xyOf(picture, i);
-                return !clashes(point, x, y, group);
+                return !clashes(point, x, y, group) && allowed(point, x, y, partner, anchor, spread);
             });
             let bestXY = [point.x, point.y];
             let bestScore = score(current, point.x, point.y);
@@ -435,31 +468,54 @@ export function optimise(picture, points, records, anchors, rounds, log) {
     }
 }
 
-// A picture of the hit test: province pixels it finds in light green, the others in red,
-// for looking at where the points fall short.
-export function hitPicture(picture, points) {
+// The region the hit test finds at every pixel (0 outside the provinces).
+export function hitRegions(picture, points) {
     const { width, height, labels } = picture;
     const ordered = [...points].sort((a, b) => a.order - b.order);
-    const rgb = new Uint8Array(width * height * 3).fill(255);
+    const out = new Uint8Array(width * height);
     for (let y = 0; y < height; ++y) {
         for (let x = 0; x < width; ++x) {
-            const r = labels[y * width + x];
-            if (r === 0) {
+            if (labels[y * width + x] === 0) {
                 continue;
             }
             let best = Infinity;
-            let bestRegion = 0;
             for (const p of ordered) {
                 const d = ((y - p.y) / height) ** 2 + ((x - p.x) / width) ** 2;
                 if (d < best) {
                     best = d;
-                    bestRegion = p.region;
+                    out[y * width + x] = p.region;
                 }
             }
-            rgb.set(bestRegion === r ? [200, 235, 200] : [235, 120, 120], (y * width + x) * 3);
         }
     }
-    for (const p of ordered) {
+    return out;
+}
+
+// Moves each point to its nearest allowed place in a redrawn picture, so that a new round
+// of placement starts from the last one.
+export function carryOver(picture, points, previous) {
+    const placed = [];
+    for (const p of points) {
+        const old = previous.find((q) => q.order === p.order);
+        const group = placed.filter((q) => q.region === p.region);
+        const spot = nearestFree(picture, p, old.x, old.y, group);
+        [p.x, p.y] = spot ?? xyOf(picture, p.places[0]);
+        placed.push(p);
+    }
+}
+
+// A picture of the hit test: province pixels it finds in light green, the others in red,
+// for looking at where the points fall short.
+export function hitPicture(picture, points) {
+    const { width, height, labels } = picture;
+    const found = hitRegions(picture, points);
+    const rgb = new Uint8Array(width * height * 3).fill(255);
+    labels.forEach((r, i) => {
+        if (r !== 0) {
+            rgb.set(found[i] === r ? [200, 235, 200] : [235, 120, 120], i * 3);
+        }
+    });
+    for (const p of points) {
         rgb.set([0, 0, 0], (p.y * width + p.x) * 3);
     }
     return rgb;

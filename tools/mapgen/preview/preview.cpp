@@ -13,7 +13,6 @@
 #include <QPolygonF>
 #include <QStringList>
 #include <QTextStream>
-
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -67,8 +66,8 @@ QStringList readLines(const QString& path) {
 }
 
 const std::map<QString, QColor> kCountryColours = {
-    {"ENG", QColor(255, 0, 0)},    {"FRA", QColor(0, 0, 255)},    {"GER", QColor(64, 64, 64)},
-    {"RUS", QColor(192, 0, 192)},  {"TUR", QColor(192, 192, 0)},  {"AUS", QColor(192, 64, 0)},
+    {"ENG", QColor(255, 0, 0)},   {"FRA", QColor(0, 0, 255)},   {"GER", QColor(64, 64, 64)},
+    {"RUS", QColor(192, 0, 192)}, {"TUR", QColor(192, 192, 0)}, {"AUS", QColor(192, 64, 0)},
     {"ITA", QColor(0, 128, 0)},
 };
 
@@ -101,7 +100,8 @@ void drawFleet(QPainter& p, QPointF at, const QString& country, bool mono) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: preview DATA_DIR BITMAP OUT.png [colour|mono] [ZOOM [X Y W H]]\n");
+        std::fprintf(stderr,
+                     "usage: preview DATA_DIR BITMAP OUT.png [colour|mono] [ZOOM [X Y W H]]\n");
         return 2;
     }
     const QString dataDir = argv[1];
