@@ -167,6 +167,21 @@ function clashes(point, x, y, others) {
     return others.some((o) => o !== point && o.x !== undefined && boxesOverlap(point.box, x, y, o.box, o.x, o.y));
 }
 
+// The place farthest from the other points of the group, for when none is free.
+function farthestFrom(picture, point, group) {
+    let best = point.places[0];
+    let bestDistance = -1;
+    for (const i of point.places) {
+        const [x, y] = xyOf(picture, i);
+        const d = Math.min(...group.filter((o) => o !== point && o.x !== undefined).map((o) => Math.hypot(x - o.x, y - o.y)), 1e9);
+        if (d > bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return xyOf(picture, best);
+}
+
 // The free place nearest to (tx, ty), or null.
 function nearestFree(picture, point, tx, ty, group) {
     let best = null;
@@ -214,7 +229,7 @@ function placeInitial(picture, points, records, anchors) {
         [mainLabel.x, mainLabel.y] = best ?? xyOf(picture, mainLabel.places[0]);
         const mainUnit = group.find((p) => p.kind === "unit" && !records[p.record].abbrev.includes("."));
         const spot = nearestFree(picture, mainUnit, mainLabel.x, mainLabel.y + 24, group);
-        [mainUnit.x, mainUnit.y] = spot ?? xyOf(picture, mainUnit.places[0]);
+        [mainUnit.x, mainUnit.y] = spot ?? farthestFrom(picture, mainUnit, group);
     }
     return groups;
 }
@@ -499,7 +514,7 @@ export function carryOver(picture, points, previous) {
         const old = previous.find((q) => q.order === p.order);
         const group = placed.filter((q) => q.region === p.region);
         const spot = nearestFree(picture, p, old.x, old.y, group);
-        [p.x, p.y] = spot ?? xyOf(picture, p.places[0]);
+        [p.x, p.y] = spot ?? farthestFrom(picture, p, group);
         placed.push(p);
     }
 }
