@@ -3,12 +3,8 @@
 namespace {
 
 const wem::cli::Command* const kCommands[] = {
-    &wem::cli::kNewCommand,
-    &wem::cli::kBlankCommand,
-    &wem::cli::kCopyCommand,
-    &wem::cli::kResolveCommand,
-    &wem::cli::kNextCommand,
-    &wem::cli::kReportCommand,
+    &wem::cli::kNewCommand,     &wem::cli::kBlankCommand, &wem::cli::kCopyCommand,
+    &wem::cli::kResolveCommand, &wem::cli::kNextCommand,  &wem::cli::kReportCommand,
     &wem::cli::kPasteCommand,
 #ifdef WEM_CLI_RENDER
     &wem::cli::kRenderCommand,

@@ -1,4 +1,4 @@
-#include "../engine/support/TempFolder.h"
+#include "CliRun.h"
 #include "game/GameFile.h"
 #include "game/StartPosition.h"
 #include "model/Lookups.h"
@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace wem {
@@ -88,18 +87,7 @@ private:
     std::string m_bytes;
 };
 
-std::string quoted(const std::string& word) {
-    std::string text = "'";
-    for (char c : word) {
-        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return text + "'";
-}
-
-struct Rendered {
-    int status = -1;
-    std::string err;
-};
+using Rendered = test::RunResult;
 
 class CliRenderTest : public ::testing::Test {
 protected:
@@ -118,13 +106,9 @@ protected:
     }
 
     Rendered render(const std::vector<std::string>& words) {
-        std::string command = quoted(WEM_CLI_PATH) + " --data " + quoted(data.path()) + " render";
-        for (const std::string& word : words) {
-            command += " " + quoted(word);
-        }
-        command += " 2>" + quoted(work.file("stderr.txt"));
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, work.read("stderr.txt")};
+        std::vector<std::string> command = {"--data", data.path(), "render"};
+        command.insert(command.end(), words.begin(), words.end());
+        return test::runCli(work, command);
     }
 
     Bitmap bitmap(const std::string& name) const { return Bitmap(work.read(name)); }

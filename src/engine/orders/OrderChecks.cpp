@@ -1,6 +1,7 @@
 #include "orders/OrderChecks.h"
 
 #include "model/Lookups.h"
+#include "model/OrderRecords.h"
 #include "model/OrderText.h"
 
 #include <string>
@@ -9,14 +10,8 @@ namespace wem {
 
 namespace {
 
-void reject(Order& order, const char* result) {
-    order.result = result;
-    order.failed = true;
-    order.valid = false;
-}
-
 bool rejectAndAsk(Order& order, const char* result, Questions& questions) {
-    reject(order, result);
+    RejectOrder(order, result);
     return questions.askYesNo(continueQuestion(order.text, std::string(result) + "."),
                               Questions::Icon::Exclamation);
 }
@@ -27,17 +22,6 @@ int unitOfOrder(const Game& game, const Order& order) {
     for (int u = 1; u <= game.units.count(); ++u) {
         if (OrderNamesUnit(order, game.units[u])) {
             found = u;
-        }
-    }
-    return found;
-}
-
-// The last order of the table that names the unit, valid or not; 0 for none.
-int orderOfUnit(const Game& game, const Unit& unit) {
-    int found = 0;
-    for (int o = 1; o <= game.orders.count(); ++o) {
-        if (OrderNamesUnit(game.orders[o], unit)) {
-            found = o;
         }
     }
     return found;
@@ -74,7 +58,7 @@ bool matchOrdersOfUnits(Game& game, Questions& questions) {
     std::string dialogText = "dummy";
     for (int u = 1; u <= game.units.count(); ++u) {
         Unit& unit = game.units[u];
-        unit.orderIndex = orderOfUnit(game, unit);
+        unit.orderIndex = LastOrderFor(game, unit);
         if (unit.orderIndex != 0) {
             continue;
         }
@@ -118,7 +102,7 @@ void linkOrder(Game& game, int i) {
         }
     }
     if (order.link == 0) {
-        reject(order, "not used");
+        RejectOrder(order, "not used");
     }
 }
 
@@ -144,11 +128,6 @@ void RecordSeasonStart(Game& game) {
     for (Province& province : game.provinces) {
         province.ownerAtStart = province.owner;
     }
-}
-
-bool OrderNamesUnit(const Order& order, const Unit& unit) {
-    return order.country == unit.country && order.unitType == unit.type &&
-           order.location == unit.location;
 }
 
 bool MatchOrderUnits(Game& game, Questions& questions) {

@@ -6,15 +6,13 @@
 
 #include "game/Questions.h"
 #include "model/Game.h"
+#include "model/OrderRecords.h"
 
 namespace wem {
 
 // Notes the state at the start of the season: each unit's Origin, each centre's
 // OwnerAtStart.
 void RecordSeasonStart(Game& game);
-
-// True when the order names the unit: same country, type and exact location.
-bool OrderNamesUnit(const Order& order, const Unit& unit);
 
 // Ties orders to units and units to orders (appending a hold order for each unordered
 // unit, so game.orders must have room for them), then supports and convoys to the orders

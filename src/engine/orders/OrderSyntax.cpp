@@ -1,6 +1,7 @@
 #include "orders/OrderSyntax.h"
 
 #include "model/Lookups.h"
+#include "model/OrderRecords.h"
 #include "model/OrderText.h"
 
 #include <string>
@@ -115,9 +116,7 @@ bool CheckOrderSyntax(Game& game, Questions& questions) {
         if (isWellFormed(game, order)) {
             continue;
         }
-        order.result = "syntax error";
-        order.failed = true;
-        order.valid = false;
+        RejectOrder(order, "syntax error");
         if (!questions.askYesNo(continueQuestion(order.text, "syntax error."),
                                 Questions::Icon::Exclamation)) {
             return false;

@@ -2,6 +2,7 @@
 
 #include "model/CentreCounts.h"
 #include "model/Lookups.h"
+#include "model/OrderRecords.h"
 #include "model/OrderText.h"
 
 #include <string>
@@ -17,9 +18,7 @@ struct Rejection {
 };
 
 bool reject(Order& order, const Rejection& rejection, Questions& questions) {
-    order.result = rejection.result;
-    order.failed = true;
-    order.valid = false;
+    RejectOrder(order, rejection.result);
     return questions.askYesNo(continueQuestion(order.text, rejection.reason),
                               Questions::Icon::Warning);
 }

@@ -1,6 +1,7 @@
 #include "phases/RetreatOrders.h"
 
 #include "model/Lookups.h"
+#include "model/OrderRecords.h"
 #include "model/OrderText.h"
 
 namespace wem {
@@ -8,12 +9,6 @@ namespace wem {
 namespace {
 
 constexpr const char* kDislodged = "dislodged";
-
-void reject(Order& order, const char* result) {
-    order.result = result;
-    order.failed = true;
-    order.valid = false;
-}
 
 bool isWellFormed(const Game& game, const Order& order) {
     if (FindCountry(game, order.country) == 0 || (order.unitType != "F" && order.unitType != "A") ||
@@ -26,27 +21,11 @@ bool isWellFormed(const Game& game, const Order& order) {
     return order.kind == "RETREAT" && FindProvince(game, order.location2) != 0;
 }
 
-bool ordersUnit(const Order& order, const Unit& unit) {
-    return order.unitType == unit.type && order.country == unit.country &&
-           order.location == unit.location;
-}
-
-// The last order of the table for the unit, valid or not; 0 for none.
-int lastOrderFor(const Game& game, const Unit& unit) {
-    int found = 0;
-    for (int o = 1; o <= game.orders.count(); ++o) {
-        if (ordersUnit(game.orders[o], unit)) {
-            found = o;
-        }
-    }
-    return found;
-}
-
 // The last dislodged unit the order names; 0 for none.
 int dislodgedUnitFor(const Game& game, const Order& order) {
     int found = 0;
     for (int u = 1; u <= game.units.count(); ++u) {
-        if (game.units[u].status == kDislodged && ordersUnit(order, game.units[u])) {
+        if (game.units[u].status == kDislodged && OrderNamesUnit(order, game.units[u])) {
             found = u;
         }
     }
@@ -73,7 +52,7 @@ bool matchOrdersToUnits(Game& game, Questions& questions) {
         }
         order.unitIndex = dislodgedUnitFor(game, order);
         if (order.unitIndex == 0) {
-            reject(order, "no such unit");
+            RejectOrder(order, "no such unit");
             if (!questions.askYesNo(continueQuestion(order.text, "no such unit."),
                                     Questions::Icon::Warning)) {
                 return false;
@@ -89,7 +68,7 @@ bool disbandUnorderedUnits(Game& game, Questions& questions) {
         if (unit.status != kDislodged) {
             continue;
         }
-        unit.orderIndex = lastOrderFor(game, unit);
+        unit.orderIndex = LastOrderFor(game, unit);
         if (unit.orderIndex != 0) {
             continue;
         }
@@ -127,7 +106,7 @@ bool CheckRetreatSyntax(Game& game, Questions& questions) {
         if (isWellFormed(game, order)) {
             continue;
         }
-        reject(order, "syntax error");
+        RejectOrder(order, "syntax error");
         if (!questions.askYesNo(continueQuestion(order.text, "syntax error."),
                                 Questions::Icon::Warning)) {
             return false;
@@ -148,7 +127,7 @@ void CheckRetreatMoves(Game& game) {
         const std::string& type = game.units[order.unitIndex].type;
         if (!MayStand(game, type, order.location2) ||
             !IsAdjacent(game, type, order.location, order.location2)) {
-            reject(order, "impossible move");
+            RejectOrder(order, "impossible move");
         }
         const Province& destination = game.provinces[FindProvince(game, order.location2)];
         if (destination.retreatOpen) {
@@ -157,7 +136,7 @@ void CheckRetreatMoves(Game& game) {
         if (FindUnitAt(game, order.location2) != 0) {
             order.result = "occupied";
         } else {
-            reject(order, "impossible (standoff)");
+            RejectOrder(order, "impossible (standoff)");
         }
     }
 }
@@ -166,7 +145,7 @@ int countUnorderedDislodgedUnits(const Game& game) {
     int unordered = 0;
     for (int u = 1; u <= game.units.count(); ++u) {
         const Unit& unit = game.units[u];
-        if (unit.status != kDislodged || lastOrderFor(game, unit) != 0) {
+        if (unit.status != kDislodged || LastOrderFor(game, unit) != 0) {
             continue;
         }
         // A second unit written exactly alike finds the disband added for the first one.
