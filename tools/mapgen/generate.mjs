@@ -1,5 +1,10 @@
 // Generates data/map.bmp, mapgrey.bmp, mapbw.bmp, provinces.png and the label and unit
 // points of data/prov.dat. Run by hand: node generate.mjs [--out DIR]
+// For trying other settings: MAPGEN_PASSES (drawings before the last), MAPGEN_ROUNDS
+// (placement rounds per pass), MAPGEN_FINAL_ROUNDS (after the last drawing), MAPGEN_NEAR
+// (what a pixel found for another province of its kind counts while borders will still
+// move), MAPGEN_PULL (how hard borders follow the hit test) and MAPGEN_HITS (a PNG of
+// where the hit test falls short).
 import { copyFileSync, mkdirSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -35,6 +40,8 @@ const armyLinks = readLinks(join(dataDir, "conna.dat"));
 const fleetLinks = readLinks(join(dataDir, "connf.dat"));
 const rounds = Number(process.env.MAPGEN_ROUNDS ?? 3);
 const passes = Number(process.env.MAPGEN_PASSES ?? 3);
+const nearCredit = Number(process.env.MAPGEN_NEAR ?? 0.8);
+const finalRounds = Number(process.env.MAPGEN_FINAL_ROUNDS ?? 3);
 
 function reportCoverage(title, picture, points) {
     let area = 0;
@@ -50,10 +57,9 @@ function reportCoverage(title, picture, points) {
     console.log(`hit test ${title}: ${(100 * hits / area).toFixed(1)}% of province pixels; below 75%: ${weak.join(", ") || "none"}`);
 }
 
-// One pass: draw the provinces (borders drawn towards the hit test of the last pass, if
-// any), check them against the neighbour files, and place the points.
 // Pixels where borders stay as the seeds draw them: near every place where pulling the
-// borders towards the hit test lost or made a neighbour. Grows as problems show up.
+// borders towards the hit test lost or made a neighbour. Grows as problems show up, and
+// wider with every attempt that still has them.
 const PROTECT_LOST = 18;
 const PROTECT_GAINED = 10;
 let protectedPixels = null;
@@ -116,13 +122,15 @@ function drawProvinces(number, previous) {
         for (const problem of problems) {
             const [a, b] = problem.split(" ")[1].split(",").map((abbrev) => regions.get(abbrev));
             const lost = problem.includes("are linked");
-            protect(contactPixels(lost ? firstLabels : labels, a, b), lost ? PROTECT_LOST : PROTECT_GAINED);
+            protect(contactPixels(lost ? firstLabels : labels, a, b), attempt * (lost ? PROTECT_LOST : PROTECT_GAINED));
         }
         console.log(`pass ${number}: ${problems.length} disagreements, borders kept near them`);
     }
 }
 
-function pass(number, previous) {
+// One pass: draw the provinces (towards the hit test of the last pass, if any) and place
+// the points, starting from where the last pass left them.
+function pass(number, previous, roundsHere, credit) {
     const { map, labels, problems } = drawProvinces(number, previous);
     const picture = analyse(labels, width, height);
     const warnings = [];
@@ -134,15 +142,19 @@ function pass(number, previous) {
     } else {
         carryOver(picture, points, previous.points);
     }
-    optimise(picture, points, provinces, anchors, rounds, (round) =>
-        reportCoverage(`pass ${number} round ${round + 1}`, picture, points));
+    optimise(picture, points, provinces, anchors, roundsHere, (round) =>
+        reportCoverage(`pass ${number} round ${round + 1}`, picture, points), credit);
     return { map, labels, picture, points, warnings, problems };
 }
 
+// The passes place the points for borders still to be drawn towards them; the last
+// drawing follows the points, which then only settle into it.
 let result = null;
 for (let number = 1; number <= passes; ++number) {
-    result = pass(number, result);
+    result = pass(number, result, rounds, nearCredit);
 }
+result = pass(passes + 1, result, finalRounds, 0);
+reportCoverage("of the drawn map", result.picture, result.points);
 const { map, labels, picture, points } = result;
 console.log(result.warnings.join("\n"));
 

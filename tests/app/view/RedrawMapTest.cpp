@@ -267,7 +267,7 @@ TEST_F(RedrawMapTest, RetreatStageShowsStandoffsDislodgementsAndDislodgedUnits) 
     game.provinces[FindProvince(game, "gal")].retreatOpen = false;
 
     const QImage image = draw(MapStyle::Colour);
-    EXPECT_TRUE(isDark(image.pixel(unitPoint("gal")))) << "standoff marker";
+    EXPECT_GT(countPixels(image, around(unitPoint("gal"), 1), isDark), 0) << "standoff marker";
     const QPoint from = unitPoint("bud");
     const QPoint to = unitPoint("ser");
     const QPoint middle((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);

@@ -4,6 +4,7 @@
 #include "support/PngImage.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -180,6 +181,35 @@ TEST_F(MapPicture, LabelAndUnitPointsLieInTheirOwnProvince) {
     }
 }
 
+// A unit drawn at its point (a 15 px disc or an 18 px triangle) sits inside its province,
+// not on a border, and does not cover its own label.
+TEST_F(MapPicture, UnitsKeepOffBordersAndOffTheirLabel) {
+    constexpr int kInside = 4;
+    constexpr float kApart = 14.0F;
+    const auto pixelOf = [&](float u, float v) {
+        return std::pair{static_cast<int>(u * static_cast<float>(picture.width)),
+                         static_cast<int>(v * static_cast<float>(picture.height))};
+    };
+    for (int p = 1; p <= game.provinces.count(); ++p) {
+        const Province& province = game.provinces[p];
+        const auto [x, y] = pixelOf(province.x2, province.y2);
+        const auto [lx, ly] = pixelOf(province.x1, province.y1);
+        for (int dy = -kInside; dy <= kInside; ++dy) {
+            for (int dx = -kInside; dx <= kInside; ++dx) {
+                if (dx * dx + dy * dy > kInside * kInside) {
+                    continue;
+                }
+                const int at = provinceAtPixel(x + dx, y + dy);
+                EXPECT_EQ(at == 0 ? std::string() : keyOf(at), keyOf(p))
+                    << province.abbrev << ": the unit touches a border at " << x + dx << ","
+                    << y + dy;
+            }
+        }
+        EXPECT_GE(std::hypot(static_cast<float>(x - lx), static_cast<float>(y - ly)), kApart)
+            << province.abbrev << ": the unit covers its label";
+    }
+}
+
 TEST_F(MapPicture, LandProvincesTouchExactlyWhenArmiesCanMoveBetweenThem) {
     expectBordersMatchLinks(linkedPairs(game.armyLinks), [](const Pair& pair) {
         return !isSea(pair.first) && !isSea(pair.second);
@@ -193,14 +223,13 @@ TEST_F(MapPicture, SeaAreasTouchExactlyTheLocationsFleetsCanReach) {
 }
 
 // The hit test should find the province under a click for 90 % of all province pixels and
-// for 75 % of each province's. The map does not reach that yet: around the North Sea and in
-// Edinburgh and Naples the provinces are small next to large sea areas, and their points
-// lie close to the coasts. Until the points are placed better, these bounds keep what has
-// been reached from getting worse.
-constexpr double kAllProvincesShare = 0.88;
+// for 75 % of each province's. The North Sea falls short: its two points cannot be near
+// all of its long coasts, and the small provinces of Scotland, England, the Netherlands
+// and Denmark, whose points lie close to those coasts, are nearer to much of its water.
+// Its bound keeps what has been reached from getting worse.
+constexpr double kAllProvincesShare = 0.90;
 constexpr double kProvinceShare = 0.75;
-const std::map<std::string, double> kShortOfTheMark = {
-    {"NTH", 0.68}, {"edi", 0.68}, {"ADR", 0.74}, {"nap", 0.60}};
+const std::map<std::string, double> kShortOfTheMark = {{"NTH", 0.69}};
 
 TEST_F(MapPicture, TheHitTestFindsTheProvinceUnderAClick) {
     std::map<std::string, std::pair<int, int>> hitsAndArea;

@@ -4,6 +4,7 @@ import { components, growSeeds, valueNoise } from "./grid.mjs";
 import { loadCountries, makeProjection, rasterizeCountries, rasterizePolygon } from "./geo.mjs";
 
 export const SAMPLES = 3; // samples per pixel along each axis
+const PULL = Number(process.env.MAPGEN_PULL ?? 16); // how hard borders follow the hit test
 
 const WATER = 0;
 const IMPASSABLE = 1;
@@ -122,7 +123,7 @@ function growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf, preference) 
     }
     const noise = valueNoise(sw, sh, 60 * SAMPLES, 4, 1901);
     const weight = Float32Array.from(noise, (n) => 1 + 0.45 * n);
-    const label = growSeeds(sw, sh, zone, seedList, weight, preference, 4);
+    const label = growSeeds(sw, sh, zone, seedList, weight, preference, PULL);
     // A zone named after a province is all that province.
     for (const [name, id] of zoneIds) {
         if (regions.has(name)) {

@@ -41,6 +41,8 @@ function labelBox(record) {
 // its centre) or an army's disc (7.7 px), whichever reaches further, plus a pixel.
 const UNIT_BOX = { x0: -11, x1: 11, y0: -12, y1: 9 };
 const UNIT_CLEARANCE = 11;
+const MIN_UNIT_CLEARANCE = 8;
+const LEAST_UNIT_CLEARANCE = 5;
 
 function boxesOverlap(a, ax, ay, b, bx, by) {
     return ax + a.x0 <= bx + b.x1 && bx + b.x0 <= ax + a.x1 && ay + a.y0 <= by + b.y1 && by + b.y0 <= ay + a.y1;
@@ -100,6 +102,17 @@ function boxFits(picture, region, x, y, box) {
     return true;
 }
 
+// Whether a unit place and a label place exist whose boxes do not overlap.
+function someApart(picture, unitPlaces, labelPlaces, box) {
+    return unitPlaces.some((u) => {
+        const [ux, uy] = xyOf(picture, u);
+        return labelPlaces.some((l) => {
+            const [lx, ly] = xyOf(picture, l);
+            return !boxesOverlap(UNIT_BOX, ux, uy, box, lx, ly);
+        });
+    });
+}
+
 // Candidate places (pixel indexes) for a record's label and its unit.
 function candidates(picture, record, region) {
     const pixels = picture.pixelsOf.get(region) ?? [];
@@ -109,8 +122,14 @@ function candidates(picture, record, region) {
     for (const i of pixels) {
         best = Math.max(best, picture.clearance[i]);
     }
-    const needed = Math.min(UNIT_CLEARANCE, best - 1);
-    const unitPlaces = pixels.filter((i) => picture.clearance[i] >= needed);
+    // A small province trades some clearance for room beside its label, down to where
+    // the unit and the label can lie side by side.
+    let needed = Math.min(UNIT_CLEARANCE, Math.max(MIN_UNIT_CLEARANCE, best - 4), best - 1);
+    let unitPlaces = pixels.filter((i) => picture.clearance[i] >= needed);
+    while (needed > LEAST_UNIT_CLEARANCE && !someApart(picture, unitPlaces, labelPlaces, box)) {
+        needed -= 0.5;
+        unitPlaces = pixels.filter((i) => picture.clearance[i] >= needed);
+    }
     return { box, labelPlaces, unitPlaces, unitClearance: needed };
 }
 
@@ -228,7 +247,9 @@ function placeInitial(picture, points, records, anchors) {
         }
         [mainLabel.x, mainLabel.y] = best ?? xyOf(picture, mainLabel.places[0]);
         const mainUnit = group.find((p) => p.kind === "unit" && !records[p.record].abbrev.includes("."));
-        const spot = nearestFree(picture, mainUnit, mainLabel.x, mainLabel.y + 24, group);
+        const target = { x: mainLabel.x, y: mainLabel.y + 24 };
+        const spot = nearestFree(picture, mainUnit, target.x, target.y, group) ??
+            placeBeside(picture, mainUnit, target, group);
         [mainUnit.x, mainUnit.y] = spot ?? farthestFrom(picture, mainUnit, group);
     }
     return groups;
@@ -314,7 +335,7 @@ function provinceScore(hits, area) {
 // next to the fleet; a province's unit within reach of its label, a sea area's more freely.
 const COAST_REACH = 24;
 const COAST_LETTER_REACH = 18;
-const LAND_SPREAD = 60;
+const LAND_SPREAD = 36;
 const SEA_SPREAD = 150;
 
 function allowed(point, x, y, partner, anchor, spread) {
@@ -327,7 +348,8 @@ function allowed(point, x, y, partner, anchor, spread) {
     return Math.hypot(x - partner.x, y - partner.y) <= spread;
 }
 
-// Long provinces may spread their points along half their length.
+// Long provinces may spread their points along part of their length: a sea area half of
+// it, a land province two fifths.
 function spreadOf(picture, region, sea) {
     let x0 = Infinity;
     let x1 = -Infinity;
@@ -340,7 +362,7 @@ function spreadOf(picture, region, sea) {
         y0 = Math.min(y0, y);
         y1 = Math.max(y1, y);
     }
-    return Math.max(sea ? SEA_SPREAD : LAND_SPREAD, 0.5 * Math.max(x1 - x0, y1 - y0));
+    return sea ? Math.max(SEA_SPREAD, 0.5 * Math.max(x1 - x0, y1 - y0)) : Math.max(LAND_SPREAD, 0.4 * Math.max(x1 - x0, y1 - y0));
 }
 
 // A small pull of a record's two points towards each other (in pixels of hits).
@@ -348,9 +370,105 @@ function tidiness(x, y, partner) {
     return Math.max(0, Math.hypot(x - partner.x, y - partner.y) - 30);
 }
 
-// Moves the points one at a time to the free place that scores best, for a few rounds.
-export function optimise(picture, points, records, anchors, rounds, log) {
+// The pixels of a window as the hit test sees them without the moving points: for each
+// pixel its place, its province, and the nearest of the other points.
+function scanWindow(picture, ordered, cells, moving) {
     const { width, height, labels } = picture;
+    const pu = Float64Array.from(ordered, (q) => (q.x + 0.5) / width);
+    const pv = Float64Array.from(ordered, (q) => (q.y + 0.5) / height);
+    const n = cells.length;
+    const scan = {
+        n,
+        cu: new Float64Array(n),
+        cv: new Float64Array(n),
+        region: new Int32Array(n),
+        otherBest: new Float64Array(n),
+        otherRegion: new Int32Array(n),
+        otherOrder: new Int32Array(n),
+    };
+    for (let c = 0; c < n; ++c) {
+        const [x, y] = xyOf(picture, cells[c]);
+        scan.cu[c] = (x + 0.5) / width;
+        scan.cv[c] = (y + 0.5) / height;
+        scan.region[c] = labels[cells[c]];
+        let best = Infinity;
+        let bestK = -1;
+        for (let k = 0; k < ordered.length; ++k) {
+            if (moving.has(k)) {
+                continue;
+            }
+            const d = (scan.cv[c] - pv[k]) ** 2 + (scan.cu[c] - pu[k]) ** 2;
+            if (d < best) {
+                best = d;
+                bestK = k;
+            }
+        }
+        scan.otherBest[c] = best;
+        scan.otherRegion[c] = ordered[bestK].region;
+        scan.otherOrder[c] = bestK;
+    }
+    scan.regionsHere = [...new Set(scan.region)];
+    return scan;
+}
+
+// Hits per region in a scanned window with the moving points (all of one region, at the
+// given places, with their places in the hit test's order); the entry after the last
+// region counts the pixels found for another province of the same kind.
+function evaluateWindow(picture, scan, own, places, orders, sea, size) {
+    const { width, height } = picture;
+    const u = places.map(([x]) => (x + 0.5) / width);
+    const v = places.map(([, y]) => (y + 0.5) / height);
+    const local = new Int32Array(size + 1);
+    for (let c = 0; c < scan.n; ++c) {
+        let d = Infinity;
+        let order = 0;
+        for (let m = 0; m < places.length; ++m) {
+            const dm = (scan.cv[c] - v[m]) ** 2 + (scan.cu[c] - u[m]) ** 2;
+            if (dm < d) {
+                d = dm;
+                order = orders[m];
+            }
+        }
+        const r = scan.region[c];
+        const nearer = d < scan.otherBest[c] || (d === scan.otherBest[c] && order < scan.otherOrder[c]);
+        const found = nearer ? own : scan.otherRegion[c];
+        if (found === r) {
+            ++local[r];
+        } else if (sea[found] === sea[r]) {
+            ++local[size];
+        }
+    }
+    return local;
+}
+
+// The best place tried so far, with its hits and its score.
+class Best {
+    constructor(place, local, score) {
+        this.place = place;
+        this.local = local;
+        this.score = score;
+    }
+
+    // Keeps the place if it scores better; says whether it did.
+    offer(place, local, score) {
+        if (score <= this.score) {
+            return false;
+        }
+        this.place = place;
+        this.local = local;
+        this.score = score;
+        return true;
+    }
+}
+
+// Moves the points to the free places that score best, for a few rounds: each point on
+// its own, then each province's points together (a province whose points sit well
+// against each other may only gain by moving both). nearCredit (0..1) is what a pixel
+// counts that the hit test gives to another province of the same kind (land or sea): the
+// next drawing of the borders pulls such pixels to the hit test, while the coastline
+// between land and sea stays where it is.
+export function optimise(picture, points, records, anchors, rounds, log, nearCredit = 0) {
+    const { width, height } = picture;
     const ordered = [...points].sort((a, b) => a.order - b.order);
     const areas = new Map();
     for (const [r, cells] of picture.pixelsOf) {
@@ -363,122 +481,122 @@ export function optimise(picture, points, records, anchors, rounds, log) {
         }
         groupOf.get(p.region).push(p);
     }
-    const windows = ordered.map((p) => windowOf(picture, p, 30));
+    const windows = new Map([...groupOf.keys()].map((r) => [r, windowOf(picture, groupOf.get(r)[0], 30)]));
     const spreads = new Map(ordered.map((p) => {
         const abbrev = records[p.record].abbrev;
         return [p.region, spreadOf(picture, p.region, abbrev === abbrev.toUpperCase())];
     }));
     const maxRegion = Math.max(...ordered.map((p) => p.region));
-    for (let round = 0; round < rounds; ++round) {
-        const hits = new Map([...coverage(picture, ordered)].map(([r, e]) => [r, e.hits]));
-        for (let j = 0; j < ordered.length; ++j) {
-            const point = ordered[j];
-            const cells = windows[j];
-            const pu = Float64Array.from(ordered, (q) => (q.x + 0.5) / width);
-            const pv = Float64Array.from(ordered, (q) => (q.y + 0.5) / height);
-            const n = cells.length;
-            const cu = new Float64Array(n);
-            const cv = new Float64Array(n);
-            const otherBest = new Float64Array(n);
-            const otherRegion = new Int32Array(n);
-            const otherOrder = new Int32Array(n);
-            const cellRegion = new Int32Array(n);
-            for (let c = 0; c < n; ++c) {
-                const [x, y] = xyOf(picture, cells[c]);
-                cu[c] = (x + 0.5) / width;
-                cv[c] = (y + 0.5) / height;
-                cellRegion[c] = labels[cells[c]];
-                let best = Infinity;
-                let bestK = -1;
-                for (let k = 0; k < ordered.length; ++k) {
-                    if (k === j) {
-                        continue;
-                    }
-                    const d = (cv[c] - pv[k]) ** 2 + (cu[c] - pu[k]) ** 2;
-                    if (d < best) {
-                        best = d;
-                        bestK = k;
-                    }
-                }
-                otherBest[c] = best;
-                otherRegion[c] = ordered[bestK].region;
-                otherOrder[c] = bestK;
-            }
-            const regionsHere = [...new Set(cellRegion)];
-            const evaluate = (x, y) => {
-                const u = (x + 0.5) / width;
-                const v = (y + 0.5) / height;
-                const local = new Int32Array(maxRegion + 1);
-                const own = point.region;
-                for (let c = 0; c < n; ++c) {
-                    const d = (cv[c] - v) ** 2 + (cu[c] - u) ** 2;
-                    const r = cellRegion[c];
-                    if (d < otherBest[c] || (d === otherBest[c] && j < otherOrder[c]) ? own === r : otherRegion[c] === r) {
-                        ++local[r];
-                    }
-                }
-                return local;
-            };
-            const current = evaluate(point.x, point.y);
-            const record = records[point.record];
-            const partner = ordered.find((q) => q.record === point.record && q !== point);
-            const anchor = anchors.get(record.abbrev);
-            const spread = spreads.get(point.region);
-            const group = groupOf.get(point.region);
-            const score = (local, x, y) => {
-                if (!allowed(point, x, y, partner, anchor, spread) || clashes(point, x, y, group)) {
-                    return -Infinity;
-                }
-                let s = 0;
-                for (const r of regionsHere) {
-                    s += provinceScore(hits.get(r) - current[r] + local[r], areas.get(r));
-                }
-                return s - tidiness(x, y, partner);
-            };
-            const free = point.places.filter((i) => {
-                const [x, y] = xyOf(picture, i);
-                return !clashes(point, x, y, group) && allowed(point, x, y, partner, anchor, spread);
-            });
-            let bestXY = [point.x, point.y];
-            let bestScore = score(current, point.x, point.y);
-            let bestLocal = current;
-            const tryAt = (x, y) => {
-                const local = evaluate(x, y);
-                const s = score(local, x, y);
-                if (s > bestScore) {
-                    bestScore = s;
-                    bestXY = [x, y];
-                    bestLocal = local;
-                }
-            };
-            // Coarse grid first, then ever finer steps around the best place.
-            const freeSet = new Set(free);
-            let step = Math.max(1, Math.round(Math.sqrt(free.length / 200)));
-            for (const i of free) {
-                const [x, y] = xyOf(picture, i);
-                if (x % step === 0 && y % step === 0) {
-                    tryAt(x, y);
-                }
-            }
-            while (step > 1) {
-                step = Math.max(1, Math.floor(step / 2));
-                const [bx, by] = bestXY;
-                for (let dy = -step; dy <= step; dy += step) {
-                    for (let dx = -step; dx <= step; dx += step) {
-                        const x = bx + dx;
-                        const y = by + dy;
-                        if ((dx !== 0 || dy !== 0) && x >= 0 && y >= 0 && x < width && y < height &&
-                            freeSet.has(y * width + x)) {
-                            tryAt(x, y);
-                        }
-                    }
-                }
-            }
-            [point.x, point.y] = bestXY;
-            for (const r of regionsHere) {
-                hits.set(r, hits.get(r) - current[r] + bestLocal[r]);
+    const sea = new Uint8Array(maxRegion + 2);
+    for (const p of ordered) {
+        const abbrev = records[p.record].abbrev;
+        sea[p.region] = abbrev === abbrev.toUpperCase() ? 1 : 0;
+    }
+    const placeSets = new Map(ordered.map((p) => [p, new Set(p.places)]));
+    const indexOf = new Map(ordered.map((p, k) => [p, k]));
+    const partnerOf = (point) => ordered.find((q) => q.record === point.record && q !== point);
+    // Whether a point may go to (x, y) while its partner is shifted by (dx, dy).
+    const allowedAt = (point, x, y, dx = 0, dy = 0) => {
+        const partner = partnerOf(point);
+        return x >= 0 && y >= 0 && x < width && y < height && placeSets.get(point).has(y * width + x) &&
+            allowed(point, x, y, { x: partner.x + dx, y: partner.y + dy }, anchors.get(records[point.record].abbrev),
+                spreads.get(point.region));
+    };
+    let hits = null;
+    const scoreOf = (scan, current, local) => {
+        let s = 0;
+        for (const r of scan.regionsHere) {
+            s += provinceScore(hits.get(r) - current[r] + local[r], areas.get(r));
+        }
+        return s + nearCredit * local[maxRegion + 1];
+    };
+    const commit = (scan, current, local) => {
+        for (const r of scan.regionsHere) {
+            hits.set(r, hits.get(r) - current[r] + local[r]);
+        }
+    };
+
+    const movePoint = (point) => {
+        const j = indexOf.get(point);
+        const scan = scanWindow(picture, ordered, windows.get(point.region), new Set([j]));
+        const evaluate = (x, y) => evaluateWindow(picture, scan, point.region, [[x, y]], [j], sea, maxRegion + 1);
+        const current = evaluate(point.x, point.y);
+        const partner = partnerOf(point);
+        const group = groupOf.get(point.region);
+        const score = (local, x, y) =>
+            allowedAt(point, x, y) && !clashes(point, x, y, group)
+                ? scoreOf(scan, current, local) - tidiness(x, y, partner)
+                : -Infinity;
+        const free = point.places.filter((i) => {
+            const [x, y] = xyOf(picture, i);
+            return !clashes(point, x, y, group) && allowedAt(point, x, y);
+        });
+        const best = new Best([point.x, point.y], current, score(current, point.x, point.y));
+        const tryAt = (x, y) => {
+            const local = evaluate(x, y);
+            best.offer([x, y], local, score(local, x, y));
+        };
+        // Coarse grid first, then ever finer steps around the best place.
+        const freeSet = new Set(free);
+        let step = Math.max(1, Math.round(Math.sqrt(free.length / 200)));
+        for (const i of free) {
+            const [x, y] = xyOf(picture, i);
+            if (x % step === 0 && y % step === 0) {
+                tryAt(x, y);
             }
         }
+        while (step > 1) {
+            step = Math.max(1, Math.floor(step / 2));
+            const [bx, by] = best.place;
+            for (let dy = -step; dy <= step; dy += step) {
+                for (let dx = -step; dx <= step; dx += step) {
+                    const x = bx + dx;
+                    const y = by + dy;
+                    if ((dx !== 0 || dy !== 0) && x >= 0 && y >= 0 && x < width && y < height &&
+                        freeSet.has(y * width + x)) {
+                        tryAt(x, y);
+                    }
+                }
+            }
+        }
+        [point.x, point.y] = best.place;
+        commit(scan, current, best.local);
+    };
+
+    // Shifts all points of a province by one offset, searching ever smaller steps.
+    const moveGroup = (group) => {
+        const moving = group.map((p) => indexOf.get(p));
+        const scan = scanWindow(picture, ordered, windows.get(group[0].region), new Set(moving));
+        const evaluate = (dx, dy) =>
+            evaluateWindow(picture, scan, group[0].region, group.map((p) => [p.x + dx, p.y + dy]), moving, sea, maxRegion + 1);
+        const fits = (dx, dy) => group.every((p) => allowedAt(p, p.x + dx, p.y + dy, dx, dy));
+        const current = evaluate(0, 0);
+        const best = new Best([0, 0], current, scoreOf(scan, current, current));
+        for (const step of [32, 16, 8, 4, 2, 1]) {
+            for (let improved = true; improved;) {
+                improved = false;
+                const [bx, by] = best.place;
+                for (const [sx, sy] of [[1, 0], [-1, 0], [0, 1], [0, -1], [1, 1], [1, -1], [-1, 1], [-1, -1]]) {
+                    const dx = bx + sx * step;
+                    const dy = by + sy * step;
+                    if (fits(dx, dy)) {
+                        const local = evaluate(dx, dy);
+                        improved = best.offer([dx, dy], local, scoreOf(scan, current, local)) || improved;
+                    }
+                }
+            }
+        }
+        for (const p of group) {
+            p.x += best.place[0];
+            p.y += best.place[1];
+        }
+        commit(scan, current, best.local);
+    };
+
+    for (let round = 0; round < rounds; ++round) {
+        hits = new Map([...coverage(picture, ordered)].map(([r, e]) => [r, e.hits]));
+        ordered.forEach(movePoint);
+        groupOf.forEach(moveGroup);
         log(round);
     }
 }
@@ -513,10 +631,38 @@ export function carryOver(picture, points, previous) {
     for (const p of points) {
         const old = previous.find((q) => q.order === p.order);
         const group = placed.filter((q) => q.region === p.region);
-        const spot = nearestFree(picture, p, old.x, old.y, group);
+        const spot = nearestFree(picture, p, old.x, old.y, group) ?? placeBeside(picture, p, old, group);
         [p.x, p.y] = spot ?? farthestFrom(picture, p, group);
         placed.push(p);
     }
+}
+
+// When a point finds no free place beside its record's other point, moves that one too:
+// to the nearest of its places that leaves the point a free place. Returns the point's
+// place, or null.
+function placeBeside(picture, point, target, group) {
+    const partner = group.find((q) => q.record === point.record && q !== point && q.x !== undefined);
+    if (partner === undefined) {
+        return null;
+    }
+    const [px, py] = [partner.x, partner.y];
+    const byDistance = [...partner.places].sort((a, b) => {
+        const [ax, ay] = xyOf(picture, a);
+        const [bx, by] = xyOf(picture, b);
+        return (ax - px) ** 2 + (ay - py) ** 2 - ((bx - px) ** 2 + (by - py) ** 2);
+    });
+    for (const i of byDistance) {
+        [partner.x, partner.y] = xyOf(picture, i);
+        if (clashes(partner, partner.x, partner.y, group)) {
+            continue;
+        }
+        const spot = nearestFree(picture, point, target.x, target.y, group);
+        if (spot !== null) {
+            return spot;
+        }
+    }
+    [partner.x, partner.y] = [px, py];
+    return null;
 }
 
 // A picture of the hit test: province pixels it finds in light green, the others in red,
