@@ -1,5 +1,6 @@
 #include "editors/ProvinceDialog.h"
 
+#include "game/DialogButtons.h"
 #include "game/DialogPlacement.h"
 #include "model/Lookups.h"
 #include "model/PositionEdits.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace wem::app {
 
@@ -64,11 +66,7 @@ ProvinceDialog::ProvinceDialog(const Game& game, Province& editedProvince, QWidg
     retreatLayout->addWidget(optOpen);
     retreatLayout->addWidget(optNotOpen);
 
-    butOK = new QPushButton(tr("OK"));
-    butOK->setObjectName(QStringLiteral("butOK"));
-    butOK->setDefault(true);
-    butCancel = new QPushButton(tr("Cancel"));
-    butCancel->setObjectName(QStringLiteral("butCancel"));
+    std::tie(butOK, butCancel) = MakeOkCancelButtons();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(butOK);

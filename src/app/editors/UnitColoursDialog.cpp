@@ -1,6 +1,7 @@
 #include "editors/UnitColoursDialog.h"
 
 #include "editors/ColourSample.h"
+#include "game/DialogButtons.h"
 #include "game/DialogPlacement.h"
 #include "model/Countries.h"
 #include "view/MapSurface.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
+#include <tuple>
 
 namespace wem::app {
 
@@ -50,11 +52,7 @@ UnitColoursDialog::UnitColoursDialog(Game& game, QWidget* parent)
         picCtryColour.append(sample);
     }
 
-    butOK = new QPushButton(tr("OK"));
-    butOK->setObjectName(QStringLiteral("butOK"));
-    butOK->setDefault(true);
-    butCancel = new QPushButton(tr("Cancel"));
-    butCancel->setObjectName(QStringLiteral("butCancel"));
+    std::tie(butOK, butCancel) = MakeOkCancelButtons();
     butDefaults = new QPushButton(tr("Defaults"));
     butDefaults->setObjectName(QStringLiteral("butDefaults"));
     butDefaults->setToolTip(tr("Restore default colours"));

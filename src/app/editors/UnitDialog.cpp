@@ -1,5 +1,6 @@
 #include "editors/UnitDialog.h"
 
+#include "game/DialogButtons.h"
 #include "game/DialogPlacement.h"
 #include "model/Lookups.h"
 #include "model/PositionEdits.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace wem::app {
 
@@ -51,11 +53,7 @@ UnitDialog::UnitDialog(const Game& game, MapStyle style, Unit& editedUnit, QWidg
     lblProv->setObjectName(QStringLiteral("lblProv"));
     (new QVBoxLayout(Frame3))->addWidget(lblProv);
 
-    butOK = new QPushButton(tr("OK"));
-    butOK->setObjectName(QStringLiteral("butOK"));
-    butOK->setDefault(true);
-    butCancel = new QPushButton(tr("Cancel"));
-    butCancel->setObjectName(QStringLiteral("butCancel"));
+    std::tie(butOK, butCancel) = MakeOkCancelButtons();
     butDelete = new QPushButton(tr("Delete"));
     butDelete->setObjectName(QStringLiteral("butDelete"));
 

@@ -1,5 +1,6 @@
 #include "game/NamesDialog.h"
 
+#include "game/DialogButtons.h"
 #include "game/DialogPlacement.h"
 #include "game/Questions.h"
 #include "model/Game.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace wem::app {
 
@@ -33,11 +35,7 @@ NamesDialog::NamesDialog(Game& game, Questions& questions, QWidget* parent)
         txtName.append(box);
     }
 
-    butOK = new QPushButton(tr("OK"));
-    butOK->setObjectName(QStringLiteral("butOK"));
-    butOK->setDefault(true);
-    butCancel = new QPushButton(tr("Cancel"));
-    butCancel->setObjectName(QStringLiteral("butCancel"));
+    std::tie(butOK, butCancel) = MakeOkCancelButtons();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(butOK);

@@ -1,5 +1,6 @@
 #include "game/SeasonDialog.h"
 
+#include "game/DialogButtons.h"
 #include "game/DialogPlacement.h"
 #include "game/SeasonControl.h"
 #include "model/Game.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace wem::app {
 
@@ -32,11 +34,7 @@ SeasonDialog::SeasonDialog(Game& game, QWidget* parent) : QDialog(parent), m_gam
     }
     lstStage->setCurrentIndex(stageItemFor(game.stage));
 
-    butOK = new QPushButton(tr("OK"));
-    butOK->setObjectName(QStringLiteral("butOK"));
-    butOK->setDefault(true);
-    butCancel = new QPushButton(tr("Cancel"));
-    butCancel->setObjectName(QStringLiteral("butCancel"));
+    std::tie(butOK, butCancel) = MakeOkCancelButtons();
 
     auto* fields = new QFormLayout;
     fields->addRow(tr("Season:"), lstSeason);

@@ -1,5 +1,6 @@
 #include "orders/CountryDialog.h"
 
+#include "game/DialogButtons.h"
 #include "game/DialogPlacement.h"
 
 #include <QHBoxLayout>
@@ -38,11 +39,7 @@ CountryDialog::CountryDialog(QWidget* parent) : QDialog(parent) {
     }
     m_options.front()->setChecked(true);
 
-    auto* butOK = new QPushButton(tr("OK"));
-    butOK->setObjectName(QStringLiteral("butOK"));
-    butOK->setDefault(true);
-    auto* butCancel = new QPushButton(tr("Cancel"));
-    butCancel->setObjectName(QStringLiteral("butCancel"));
+    const auto [butOK, butCancel] = MakeOkCancelButtons();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(butOK);
     buttons->addWidget(butCancel);
