@@ -20,11 +20,16 @@ std::string executableFolder(const char* argv0) {
     return std::filesystem::absolute(argv0).parent_path().string();
 }
 
+// The command's name and the words after it.
+std::string synopsis(const Command& command) {
+    return *command.usage == '\0' ? command.name : std::string(command.name) + " " + command.usage;
+}
+
 std::string usageLine(std::span<const Command* const> commands) {
     std::string line = "usage: wem-cli [--data DIR] COMMAND, where COMMAND is";
     const char* separator = " ";
     for (const Command* command : commands) {
-        line += separator + std::string(command->name) + " " + command->usage;
+        line += separator + synopsis(*command);
         separator = " | ";
     }
     return line;
@@ -80,8 +85,7 @@ int RunCommandLine(int argc, char** argv, std::span<const Command* const> comman
 
 void RequireArguments(const Invocation& invocation, std::size_t count, const Command& command) {
     if (invocation.arguments.size() != count) {
-        throw InputError(std::string("usage: wem-cli [--data DIR] ") + command.name + " " +
-                         command.usage);
+        throw InputError("usage: wem-cli [--data DIR] " + synopsis(command));
     }
 }
 

@@ -40,7 +40,7 @@ struct Invocation {
 
 struct Command {
     const char* name;
-    const char* usage; // the words after the command name, e.g. "IN OUT"
+    const char* usage; // the words after the command name, e.g. "IN OUT"; "" for none
     int (*run)(const Invocation& invocation);
 };
 

@@ -13,6 +13,8 @@ extern const Command kResolveCommand;
 extern const Command kNextCommand;
 extern const Command kReportCommand;
 extern const Command kPasteCommand;
+extern const Command kProvinceAtCommand;
+extern const Command kMapCheckCommand;
 #ifdef WEM_CLI_RENDER
 extern const Command kRenderCommand;
 #endif

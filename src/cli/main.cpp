@@ -3,9 +3,9 @@
 namespace {
 
 const wem::cli::Command* const kCommands[] = {
-    &wem::cli::kNewCommand,     &wem::cli::kBlankCommand, &wem::cli::kCopyCommand,
-    &wem::cli::kResolveCommand, &wem::cli::kNextCommand,  &wem::cli::kReportCommand,
-    &wem::cli::kPasteCommand,
+    &wem::cli::kNewCommand,     &wem::cli::kBlankCommand,      &wem::cli::kCopyCommand,
+    &wem::cli::kResolveCommand, &wem::cli::kNextCommand,       &wem::cli::kReportCommand,
+    &wem::cli::kPasteCommand,   &wem::cli::kProvinceAtCommand, &wem::cli::kMapCheckCommand,
 #ifdef WEM_CLI_RENDER
     &wem::cli::kRenderCommand,
 #endif

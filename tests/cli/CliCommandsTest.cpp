@@ -3,7 +3,6 @@
 #include "game/StartPosition.h"
 #include "model/MapDefinition.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -13,15 +12,12 @@
 namespace wem {
 namespace {
 
+using test::lineCount;
 using test::runCli;
 using test::RunResult;
 
 std::string fixture(const std::string& name) {
     return std::string(WEM_FIXTURE_DIR) + "/gamefiles/" + name;
-}
-
-int lineCount(const std::string& text) {
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 // What the engine itself writes for New or Blank on the committed data.

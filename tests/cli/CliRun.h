@@ -4,6 +4,7 @@
 
 #include "../engine/support/TempFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -46,6 +47,11 @@ inline RunResult runCli(const TempFolder& folder, const std::vector<std::string>
         std::filesystem::remove(folder.file(name));
     }
     return result;
+}
+
+// The lines of a program's output (its line ends).
+inline int lineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 } // namespace wem::test

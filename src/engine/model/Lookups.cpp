@@ -10,6 +10,14 @@ bool SameProvince(std::string_view a, std::string_view b) {
     return ProvinceKey(a) == ProvinceKey(b);
 }
 
+bool IsCoast(std::string_view abbrev) {
+    return abbrev.find('.') != std::string_view::npos;
+}
+
+bool IsSeaArea(std::string_view abbrev) {
+    return !abbrev.empty() && abbrev[0] >= 'A' && abbrev[0] <= 'Z' && !IsCoast(abbrev);
+}
+
 int FindCountry(const Game& game, std::string_view abbrev) {
     for (int c = 1; c <= game.countries.count(); ++c) {
         if (game.countries[c].abbrev == abbrev) {

@@ -22,4 +22,8 @@ bool CanReachProvince(const Game& game, int unit, std::string_view target);
 std::string_view ProvinceKey(std::string_view abbrev);
 bool SameProvince(std::string_view a, std::string_view b);
 
+// A coast's abbreviation holds "."; a sea area's is written in capitals.
+bool IsCoast(std::string_view abbrev);
+bool IsSeaArea(std::string_view abbrev);
+
 } // namespace wem

@@ -30,7 +30,7 @@ bool storeEditedUnit(Game& game, int unit, const Unit& edited) {
 }
 
 std::string provincePartOf(const Game& game, const Province& province) {
-    if (province.abbrev.find('.') != std::string::npos) {
+    if (IsCoast(province.abbrev)) {
         return "Coast of " + std::string(ProvinceKey(province.abbrev));
     }
     if (!province.home.empty()) {

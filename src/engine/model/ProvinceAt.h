@@ -1,16 +1,35 @@
 #pragma once
 
 #include "model/Game.h"
+#include "model/ProvinceIndex.h"
 
 #include <functional>
 
 namespace wem {
 
-// The hit test of every map click: the province record whose label point or unit point is
-// nearest to the click, given as fractions (u, v) of the map's width and height. Distances
-// are measured in those fractions; ties go to the earlier record; 0 when the table is
-// empty. afterEachProvince, when set, runs after each record (the window lets pending
-// events be handled there).
+// What a click is to pick: any record, or the destination of a fleet (then only a coast
+// of a province that has coasts will do).
+enum class ClickTarget { AnyRecord, FleetDestination };
+
+// The hit test of every map click at (u, v), fractions of the map's width and height.
+//
+// With an index (of the map bitmap's size; the caller checks that) and a pixel under the
+// click, pixel (floor(u * width), floor(v * height)), that belongs to a province, the
+// result is a record of that province: the province itself or one of its coasts, whichever
+// has the nearest label or unit point, so a click near a coast's point gives the coast.
+// For a fleet's destination only the coasts of a province with coasts take part.
+//
+// Without an index, or on a pixel of no province, the nearest-point rule: the record whose
+// label or unit point is nearest, among all records, whatever the target. There
+// afterEachProvince, when set, runs after each record (the window lets pending events be
+// handled there).
+//
+// Distances are measured in fractions of the width and height; ties go to the earlier
+// record; 0 when the table is empty.
+int ProvinceAt(const Game& game, const ProvinceIndex* index, ClickTarget target, float u, float v,
+               const std::function<void()>& afterEachProvince = {});
+
+// The nearest-point rule alone, for callers without an index.
 int ProvinceAt(const Game& game, float u, float v,
                const std::function<void()>& afterEachProvince = {});
 

@@ -1,5 +1,7 @@
 #include "model/ProvinceAt.h"
 
+#include "model/ProvinceIndex.h"
+
 #include <gtest/gtest.h>
 
 namespace wem {
@@ -64,6 +66,72 @@ TEST(ProvinceAt, LetsTheCallerRunAfterEachRecord) {
     ProvinceAt(game, 0.5F, 0.5F, [&calls] { ++calls; });
     EXPECT_EQ(calls, game.provinces.count());
     EXPECT_EQ(ProvinceAt(Game{}, 0.5F, 0.5F), 0);
+}
+
+// aaa fills the left half of a 20 x 10 picture, bbb (with two coasts) the right half, but
+// for two pixels of no province at the right edge. The point of the coast bbb.n lies near
+// aaa's side.
+Game splitBoard() {
+    Game game;
+    addProvince(game, "aaa", 0.10F, 0.50F, 0.20F, 0.50F);
+    addProvince(game, "bbb", 0.90F, 0.50F, 0.80F, 0.50F);
+    addProvince(game, "bbb.n", 0.5625F, 0.25F, 0.5625F, 0.25F);
+    addProvince(game, "bbb.s", 0.5625F, 0.75F, 0.5625F, 0.75F);
+    return game;
+}
+
+ProvinceIndex splitIndex() {
+    ProvinceIndex index{20, 10, {}};
+    for (int y = 0; y < index.height; ++y) {
+        for (int x = 0; x < index.width; ++x) {
+            index.records.push_back(x < 10 ? 1 : (x == 19 && (y == 4 || y == 5) ? 0 : 2));
+        }
+    }
+    return index;
+}
+
+TEST(ProvinceAt, WithAnIndexGivesARecordOfThePixelsProvince) {
+    const Game game = splitBoard();
+    const ProvinceIndex index = splitIndex();
+    constexpr auto kAny = ClickTarget::AnyRecord;
+    constexpr auto kFleet = ClickTarget::FleetDestination;
+    struct Case {
+        const char* what;
+        float u, v;
+        ClickTarget target;
+        const char* expected;
+        const char* nearestPoint; // what the rule without an index gives
+    };
+    const Case cases[] = {
+        {"in aaa, far from its points, near bbb.n's", 0.48F, 0.25F, kAny, "aaa", "bbb.n"},
+        {"the same for a fleet: aaa has no coasts", 0.48F, 0.25F, kFleet, "aaa", "bbb.n"},
+        {"a coast's point", 0.57F, 0.26F, kAny, "bbb.n", "bbb.n"},
+        {"the other coast's point", 0.56F, 0.74F, kAny, "bbb.s", "bbb.s"},
+        {"near bbb's unit point", 0.75F, 0.45F, kAny, "bbb", "bbb"},
+        {"there as a fleet's destination: the nearer coast", 0.75F, 0.45F, kFleet, "bbb.n", "bbb"},
+        {"between the coasts: the earlier one", 0.5625F, 0.5F, kFleet, "bbb.n", "bbb"},
+        {"a pixel of no province: nearest point, target ignored", 0.975F, 0.45F, kFleet, "bbb",
+         "bbb"},
+        {"off the map: nearest point", 1.2F, 0.3F, kAny, "bbb", "bbb"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(game.provinces[ProvinceAt(game, &index, c.target, c.u, c.v)].abbrev, c.expected)
+            << c.what;
+        EXPECT_EQ(game.provinces[ProvinceAt(game, nullptr, c.target, c.u, c.v)].abbrev,
+                  c.nearestPoint)
+            << c.what << ", without an index";
+    }
+}
+
+TEST(ProvinceAt, TheCallerRunsAfterEachRecordOnlyInTheNearestPointScan) {
+    const Game game = splitBoard();
+    const ProvinceIndex index = splitIndex();
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+    ProvinceAt(game, &index, ClickTarget::AnyRecord, 0.3F, 0.5F, count);
+    EXPECT_EQ(calls, 0);
+    ProvinceAt(game, &index, ClickTarget::AnyRecord, 0.975F, 0.45F, count);
+    EXPECT_EQ(calls, game.provinces.count());
 }
 
 } // namespace

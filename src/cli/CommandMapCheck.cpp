@@ -1,0 +1,40 @@
+#include "Commands.h"
+#include "model/MapCheck.h"
+#include "model/MapCheckText.h"
+#include "model/ProvinceIndex.h"
+
+#include <iostream>
+#include <variant>
+
+namespace wem::cli {
+
+namespace {
+
+// Exit status when the map data was read and some check fails.
+constexpr int kExitCheckFailed = 1;
+
+// wem-cli map-check: the checks of the map pictures against the board data, for map makers:
+// every province's hit share, then each problem one line and a summary line.
+int runMapCheck(const Invocation& invocation) {
+    RequireArguments(invocation, 0, kMapCheckCommand);
+    const Game game = LoadMap(invocation.dataFolder);
+    auto index = LoadProvinceIndex(invocation.dataFolder, game);
+    if (auto* error = std::get_if<FileError>(&index)) {
+        throw InputError(error->message());
+    }
+    const MapCheckReport report = CheckMap(game, std::get<ProvinceIndex>(index));
+    for (const HitShare& share : report.hitShares) {
+        std::cout << HitShareLine(game, share) << '\n';
+    }
+    for (const std::string& line : FailureLines(game, report)) {
+        std::cout << line << '\n';
+    }
+    std::cout << SummaryLine(report) << '\n';
+    return report.passes() ? kExitOk : kExitCheckFailed;
+}
+
+} // namespace
+
+const Command kMapCheckCommand = {"map-check", "", runMapCheck};
+
+} // namespace wem::cli
