@@ -97,15 +97,13 @@ TEST_F(MapPicture, UnitsKeepOffTheirLabel) {
     }
 }
 
-// Disabled until the points of prov.dat are placed for this rule.
-TEST_F(MapPicture, DISABLED_EveryUnitIsNearerItsOwnLabelThanAnyOtherProvincesLabel) {
+TEST_F(MapPicture, EveryUnitIsNearerItsOwnLabelThanAnyOtherProvincesLabel) {
     EXPECT_TRUE(report.unitsNearerOtherLabel.empty())
         << report.unitsNearerOtherLabel.size()
         << " units:" << linesOf(report.unitsNearerOtherLabel, game);
 }
 
-// Disabled until the points of prov.dat are placed for this rule.
-TEST_F(MapPicture, DISABLED_UnitPointsKeepOffTheBorderOfTheirProvince) {
+TEST_F(MapPicture, UnitPointsKeepOffTheBorderOfTheirProvince) {
     EXPECT_TRUE(report.unitsNearBorder.empty())
         << report.unitsNearBorder.size() << " units:" << linesOf(report.unitsNearBorder, game);
 }

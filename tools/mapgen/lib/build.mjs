@@ -4,18 +4,17 @@ import { components, growSeeds, valueNoise } from "./grid.mjs";
 import { loadCountries, makeProjection, rasterizeCountries, rasterizePolygon } from "./geo.mjs";
 
 export const SAMPLES = 3; // samples per pixel along each axis
-const PULL = Number(process.env.MAPGEN_PULL ?? 16); // how hard borders follow the hit test
 
 const WATER = 0;
 const IMPASSABLE = 1;
 const INLAND = 2;
 const FRAME = 3;
 const SEA = 4;
-const FIRST_ZONE = 5;
+const CAPTION = 5;
+const FIRST_ZONE = 6;
 
-// regions: { abbrev -> label } for provinces and sea areas; labels are 1..255. preference,
-// when given, is a label per picture pixel that borders are drawn towards (see growSeeds).
-export function buildMap(frame, zones, seeds, regions, preference = null) {
+// regions: { abbrev -> label } for provinces and sea areas; labels are 1..255.
+export function buildMap(frame, zones, seeds, regions) {
     const sw = frame.width * SAMPLES;
     const sh = frame.height * SAMPLES;
     const projection = makeProjection(frame, SAMPLES);
@@ -52,8 +51,7 @@ export function buildMap(frame, zones, seeds, regions, preference = null) {
             }
         }
     }
-    const isLand = (i) => country[i] !== 0;
-    const land = components(sw, sh, isLand);
+    const land = components(sw, sh, (i) => country[i] !== 0);
     const cellOf = ([lon, lat]) => {
         const [x, y] = projection([lon, lat]);
         return Math.floor(y) * sw + Math.floor(x);
@@ -69,33 +67,38 @@ export function buildMap(frame, zones, seeds, regions, preference = null) {
             }
         }
     }
-    const frameSamples = frame.frameWidth * SAMPLES;
+    const isLand = Uint8Array.from(country, (c) => (c ? 1 : 0));
+    markFrame(frame, sw, sh, zone, isLand);
+    const label = growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf);
+    attachSmallIslands(sw, sh, zone, label, zones);
+    return { sw, sh, projection, zone, label, isLand };
+}
+
+// The frame runs round the picture and steps in round the caption corner, whose inside
+// stays plain water, part of no sea area.
+function markFrame(frame, sw, sh, zone, isLand) {
+    const edge = frame.frameWidth * SAMPLES;
+    const caption = frame.captionText.map((rect) => ({
+        right: (rect.right + frame.captionPadding) * SAMPLES,
+        bottom: (rect.bottom + frame.captionPadding) * SAMPLES,
+    }));
+    const inCaption = (x, y, grow) => caption.some((rect) => x < rect.right + grow && y < rect.bottom + grow);
     for (let y = 0; y < sh; ++y) {
         for (let x = 0; x < sw; ++x) {
-            if (x < frameSamples || y < frameSamples || x >= sw - frameSamples || y >= sh - frameSamples) {
-                zone[y * sw + x] = FRAME;
+            const i = y * sw + x;
+            if (x < edge || y < edge || x >= sw - edge || y >= sh - edge) {
+                zone[i] = FRAME;
+            } else if (inCaption(x, y, 0)) {
+                zone[i] = CAPTION;
+                isLand[i] = 0;
+            } else if (inCaption(x, y, edge)) {
+                zone[i] = FRAME;
             }
         }
     }
-
-    const samplePreference = preference === null ? null : upsample(preference, frame.width, sw, sh);
-    const label = growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf, samplePreference);
-    attachSmallIslands(sw, sh, zone, label, zones);
-    return { sw, sh, projection, zone, label, isLand: Uint8Array.from(country, (c) => (c ? 1 : 0)) };
 }
 
-function upsample(pixels, width, sw, sh) {
-    const out = new Uint8Array(sw * sh);
-    for (let y = 0; y < sh; ++y) {
-        const row = Math.floor(y / SAMPLES) * width;
-        for (let x = 0; x < sw; ++x) {
-            out[y * sw + x] = pixels[row + Math.floor(x / SAMPLES)];
-        }
-    }
-    return out;
-}
-
-function growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf, preference) {
+function growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf) {
     const seedList = [];
     const problems = [];
     const place = (abbrev, points, water) => {
@@ -123,7 +126,7 @@ function growRegions(sw, sh, zone, zoneIds, seeds, regions, cellOf, preference) 
     }
     const noise = valueNoise(sw, sh, 60 * SAMPLES, 4, 1901);
     const weight = Float32Array.from(noise, (n) => 1 + 0.45 * n);
-    const label = growSeeds(sw, sh, zone, seedList, weight, preference, PULL);
+    const label = growSeeds(sw, sh, zone, seedList, weight);
     // A zone named after a province is all that province.
     for (const [name, id] of zoneIds) {
         if (regions.has(name)) {
@@ -217,4 +220,4 @@ export function pixelLabels(map, width, height) {
     return out;
 }
 
-export const zoneKinds = { WATER, IMPASSABLE, INLAND, FRAME, SEA, FIRST_ZONE };
+export const zoneKinds = { WATER, IMPASSABLE, INLAND, FRAME, SEA, CAPTION, FIRST_ZONE };

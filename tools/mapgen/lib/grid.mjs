@@ -9,14 +9,12 @@ const NEIGHBOURS_8 = [
 // be reached from it through cells of that zone gets the label of the nearest such seed.
 // Steps cost 10 (straight) or 14 (diagonal) times the cell's weight (about 1), so borders
 // between seeds wander a little where the weights vary. Dial's bucket queue keeps it fast.
-// seeds: [{ cell, label }]; returns labels (0 where nothing reached). With a preference
-// (a label per cell, 0 for none), entering a cell preferred for another label costs
-// 1 + strength times as much, which pulls borders towards where the preference has them.
-export function growSeeds(width, height, zone, seeds, weight, preference = null, strength = 0) {
+// seeds: [{ cell, label }]; returns labels (0 where nothing reached).
+export function growSeeds(width, height, zone, seeds, weight) {
     const size = width * height;
     const label = new Uint8Array(size);
     const dist = new Int32Array(size).fill(0x7fffffff);
-    const maxStep = Math.ceil(14 * 1.5 * (1 + strength)) + 1;
+    const maxStep = Math.ceil(14 * 1.5) + 1;
     const buckets = Array.from({ length: maxStep + 1 }, () => []);
     let pending = 0;
     for (const seed of seeds) {
@@ -47,9 +45,7 @@ export function growSeeds(width, height, zone, seeds, weight, preference = null,
                 if (zone[next] !== zone[cell]) {
                     continue;
                 }
-                const wanted = preference === null ? 0 : preference[next];
-                const factor = wanted !== 0 && wanted !== label[cell] ? 1 + strength : 1;
-                const nd = d + Math.max(1, Math.round(step * weight[next] * factor));
+                const nd = d + Math.max(1, Math.round(step * weight[next]));
                 if (nd < dist[next]) {
                     dist[next] = nd;
                     label[next] = label[cell];

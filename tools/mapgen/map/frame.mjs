@@ -17,3 +17,18 @@ export const southAnchors = [[-6, 34.3], [10, 34.5], [35, 34.0]];
 
 // The middle of the board keeps its true shape and gets more room than the edges.
 export const lens = { centre: [5, 50], inner: 900, falloff: 3000 };
+
+// The top-left corner where the program writes the title and the season and stage
+// captions: three lines of 12.3 px from 6 px down, from the width of "O" (8.6 px) in. The
+// title takes up to 30 bold capitals, the lines below it at most "before adjustments".
+// Rectangles from the picture's corner (right and bottom edges, in pixels); the frame
+// steps in round them at this distance and leaves the water inside plain.
+export const captionText = [
+    { right: 249, bottom: 20 },
+    { right: 103, bottom: 46 },
+];
+export const captionPadding = 5;
+
+// The top-right corner where the program draws the centre counts: seven lines of 12.3 px
+// from 5 px down, 5.5 widths of "O" (47 px) wide and 5 px from the right edge.
+export const centreKey = { left: width - 53, top: 0, right: width, bottom: 97 };

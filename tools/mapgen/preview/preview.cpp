@@ -1,8 +1,9 @@
 // Draws the starting position on a map bitmap the way the program's map view does
 // (labels, supply-centre dots, armies and fleets at the prov.dat points), so the fit of
-// the points can be looked at before the program exists.
+// the points can be looked at before the program exists. With --every, a unit stands at
+// every location instead: a fleet on each sea area and coast, an army on each province.
 //
-//   preview DATA_DIR BITMAP OUT.png [colour|mono] [ZOOM [X Y W H]]
+//   preview [--every] DATA_DIR BITMAP OUT.png [colour|mono] [ZOOM [X Y W H]]
 
 #include <QFile>
 #include <QFont>
@@ -65,6 +66,27 @@ QStringList readLines(const QString& path) {
     return lines;
 }
 
+QList<StartUnit> startingUnits(const QString& dataDir) {
+    QList<StartUnit> units;
+    const QStringList startLines = readLines(dataDir + "/start.dat");
+    for (int i = 1; i < startLines.size(); ++i) {
+        const QStringList items = splitItems(startLines[i]);
+        units << StartUnit{items[0], items[1], items[2]};
+    }
+    return units;
+}
+
+// A fleet on each sea area (written in capitals) and each coast, an army on each province,
+// in two countries' colours so that fleets and armies stand apart.
+QList<StartUnit> unitsEverywhere(const QList<Location>& locations) {
+    QList<StartUnit> units;
+    for (const Location& loc : locations) {
+        const bool fleet = loc.abbrev.contains('.') || loc.abbrev == loc.abbrev.toUpper();
+        units << StartUnit{fleet ? "FRA" : "ITA", fleet ? "F" : "A", loc.abbrev};
+    }
+    return units;
+}
+
 const std::map<QString, QColor> kCountryColours = {
     {"ENG", QColor(255, 0, 0)},   {"FRA", QColor(0, 0, 255)},   {"GER", QColor(64, 64, 64)},
     {"RUS", QColor(192, 0, 192)}, {"TUR", QColor(192, 192, 0)}, {"AUS", QColor(192, 64, 0)},
@@ -99,19 +121,21 @@ void drawFleet(QPainter& p, QPointF at, const QString& country, bool mono) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: preview DATA_DIR BITMAP OUT.png [colour|mono] [ZOOM [X Y W H]]\n");
+    QStringList args = app.arguments();
+    const bool every = args.removeAll("--every") > 0;
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: preview [--every] DATA_DIR BITMAP OUT.png [colour|mono] [ZOOM "
+                             "[X Y W H]]\n");
         return 2;
     }
-    const QString dataDir = argv[1];
-    QImage map(argv[2]);
+    const QString dataDir = args[1];
+    QImage map(args[2]);
     if (map.isNull()) {
-        std::fprintf(stderr, "cannot read %s\n", argv[2]);
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(args[2]));
         return 2;
     }
-    const bool mono = argc > 4 && QString(argv[4]) == "mono";
-    const double zoom = argc > 5 ? QString(argv[5]).toDouble() : 1.0;
+    const bool mono = args.size() > 4 && args[4] == "mono";
+    const double zoom = args.size() > 5 ? args[5].toDouble() : 1.0;
 
     std::map<QString, Location> locations;
     QList<Location> ordered;
@@ -125,12 +149,7 @@ int main(int argc, char** argv) {
         locations[loc.abbrev] = loc;
         ordered << loc;
     }
-    QList<StartUnit> units;
-    const QStringList startLines = readLines(dataDir + "/start.dat");
-    for (int i = 1; i < startLines.size(); ++i) {
-        const QStringList items = splitItems(startLines[i]);
-        units << StartUnit{items[0], items[1], items[2]};
-    }
+    const QList<StartUnit> units = every ? unitsEverywhere(ordered) : startingUnits(dataDir);
 
     QImage out = map.convertToFormat(QImage::Format_RGB32);
     QPainter p(&out);
@@ -168,16 +187,15 @@ int main(int argc, char** argv) {
     p.end();
 
     QImage result = out;
-    if (argc > 9) {
-        result = out.copy(QString(argv[6]).toInt(), QString(argv[7]).toInt(),
-                          QString(argv[8]).toInt(), QString(argv[9]).toInt());
+    if (args.size() > 9) {
+        result = out.copy(args[6].toInt(), args[7].toInt(), args[8].toInt(), args[9].toInt());
     }
     if (zoom != 1.0) {
         result = result.scaled(int(result.width() * zoom), int(result.height() * zoom),
                                Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
-    if (!result.save(argv[3])) {
-        std::fprintf(stderr, "cannot write %s\n", argv[3]);
+    if (!result.save(args[3])) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args[3]));
         return 2;
     }
     return 0;
