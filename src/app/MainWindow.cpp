@@ -384,12 +384,31 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
                           Questions::Icon::Critical);
         return false;
     }
+    LoadProvinceIndex();
     BuildHelpMenu();
     ReadSettings();
     if (commandLineFile.isEmpty() || !OpenGameFile(commandLineFile)) {
         mnuFileNew_Click();
     }
     return true;
+}
+
+// The hit test and the pointer's outline need the province picture; without a usable one
+// clicks go to the nearest label or unit point, which is said once here.
+void MainWindow::LoadProvinceIndex() {
+    m_provinceIndex.reset();
+    if (HasProvinceIndex(dataFolder())) {
+        auto loaded = wem::LoadProvinceIndex(dataFolder(), m_game);
+        if (auto* index = std::get_if<ProvinceIndex>(&loaded)) {
+            m_provinceIndex = std::move(*index);
+        } else {
+            m_questions->tell("The province picture cannot be used: a map click picks the "
+                              "nearest label or unit point.\r" +
+                                  std::get<FileError>(loaded).message(),
+                              Questions::Icon::Exclamation);
+        }
+    }
+    m_mapInteraction->setProvinceIndex(m_provinceIndex ? &*m_provinceIndex : nullptr);
 }
 
 void MainWindow::BuildHelpMenu() {

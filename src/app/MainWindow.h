@@ -11,6 +11,7 @@
 #include "map/MapMode.h"
 #include "model/FileError.h"
 #include "model/Game.h"
+#include "model/ProvinceIndex.h"
 #include "view/MapSurface.h"
 
 #include <QList>
@@ -117,6 +118,7 @@ private:
     QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
                            bool checkable = false);
     void BuildHelpMenu();
+    void LoadProvinceIndex();
     void ReadSettings();
     void WriteSettings();
     void fitWindow(bool viewOnly);
@@ -140,6 +142,8 @@ private:
     QString m_programFolder;
     Game m_game;
     view::MapSurface m_surface;
+    // Which province each map pixel shows; none when the map has no usable picture.
+    std::optional<ProvinceIndex> m_provinceIndex;
     QString m_fileName;
     QString m_lastDrawError;
     bool m_exiting = false;

@@ -79,7 +79,7 @@ void MapInteraction::routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifier
         BeginUnitDrag(at);
         return;
     }
-    const int province = ProvinceAt(at);
+    const int province = ProvinceAt(at, leftClickTarget(mode));
     if (province == 0) {
         return;
     }
@@ -128,12 +128,25 @@ void MapInteraction::MapDoubleClick() {
     }
 }
 
-int MapInteraction::ProvinceAt(QPointF at, const std::function<void()>& afterEachProvince) const {
+int MapInteraction::ProvinceAt(QPointF at, ClickTarget target,
+                               const std::function<void()>& afterEachProvince) const {
     if (picMap->scaleWidth() <= 0 || picMap->scaleHeight() <= 0) {
         return 0;
     }
-    return wem::ProvinceAt(m_game, static_cast<float>(at.x() / picMap->scaleWidth()),
+    return wem::ProvinceAt(m_game, m_index, target,
+                           static_cast<float>(at.x() / picMap->scaleWidth()),
                            static_cast<float>(at.y() / picMap->scaleHeight()), afterEachProvince);
+}
+
+ClickTarget MapInteraction::leftClickTarget(MapMode mode) const {
+    switch (mode) {
+    case MapMode::EnterOrders:
+        return m_panels.orders->nextClickTarget();
+    case MapMode::EnterRetreats:
+        return m_panels.retreats->nextClickTarget();
+    default:
+        return ClickTarget::AnyRecord;
+    }
 }
 
 void MapInteraction::setPointer(Pointer pointer) {
@@ -172,7 +185,9 @@ void MapInteraction::DragUnitOver(QPointF at) {
         return;
     }
     DragBusy = true;
-    const int over = ProvinceAt(at, [] { QCoreApplication::processEvents(); });
+    const ClickTarget pick =
+        m_game.units[DragUnit].type == "F" ? ClickTarget::FleetDestination : ClickTarget::AnyRecord;
+    const int over = ProvinceAt(at, pick, [] { QCoreApplication::processEvents(); });
     DragBusy = false;
     if (DragFrom == 0 || over == 0) {
         return;

@@ -6,6 +6,7 @@
 // scale units.
 
 #include "map/MapMode.h"
+#include "model/ProvinceAt.h"
 
 #include <QObject>
 #include <QPointF>
@@ -48,15 +49,22 @@ public:
 
     // Tests edit in place of the user.
     void setEditors(PositionEditors& editors) { m_editors = &editors; }
+    // The province picture of the map's bitmap size, or none: the hit test then takes the
+    // nearest label or unit point.
+    void setProvinceIndex(const ProvinceIndex* index) { m_index = index; }
 
     void MapMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at);
     void MapMouseMove(QPointF at);
     void MapMouseUp();
     void MapDoubleClick();
 
-    // The hit test; afterEachProvince runs after each province record (a drag lets pending
-    // events be handled there).
-    int ProvinceAt(QPointF at, const std::function<void()>& afterEachProvince = {}) const;
+    // The hit test; afterEachProvince runs after each province record of a nearest-point
+    // scan (a drag lets pending events be handled there).
+    int ProvinceAt(QPointF at, ClickTarget target = ClickTarget::AnyRecord,
+                   const std::function<void()>& afterEachProvince = {}) const;
+    // What a left press in the mode picks now: a fleet's destination while a panel awaits
+    // one, else any record.
+    ClickTarget leftClickTarget(MapMode mode) const;
     void BeginUnitDrag(QPointF at);
     void DragUnitOver(QPointF at);
     void EndUnitDrag();
@@ -80,6 +88,7 @@ private:
     void routeRightPress(MapMode mode, QPointF at);
 
     Game& m_game;
+    const ProvinceIndex* m_index = nullptr;
     MapPicture* picMap;
     const view::MapSurface& m_surface;
     Panels m_panels;

@@ -2,6 +2,7 @@
 
 #include "game/Questions.h"
 #include "model/Game.h"
+#include "model/OrderText.h"
 #include "orders/LineListEditor.h"
 #include "orders/PanelButton.h"
 #include "orders/Resolve.h"
@@ -125,6 +126,10 @@ void OrdersPanel::butOrdersResolve_Click() {
         m_editor->showLines();
         emit resolved();
     }
+}
+
+ClickTarget OrdersPanel::nextClickTarget() const {
+    return NextClickTarget(lineBox()->text().toStdString(), m_entry.awaitingUnit);
 }
 
 } // namespace wem::app

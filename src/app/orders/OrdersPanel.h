@@ -4,6 +4,7 @@
 // by the token buttons or by map clicks) and entered into lstOrders, which shows the
 // game's order list. Nothing is checked before Resolve.
 
+#include "model/ProvinceAt.h"
 #include "orders/AddClickToOrder.h"
 #include "orders/OrderLinesPanel.h"
 
@@ -39,6 +40,8 @@ public:
     void butOrdersResolve_Click();
 
     const OrderEntry& entry() const { return m_entry; }
+    // What the next map click picks: a fleet's destination once a fleet is written.
+    ClickTarget nextClickTarget() const;
 
 signals:
     void pasteRequested();

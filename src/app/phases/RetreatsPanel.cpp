@@ -2,6 +2,7 @@
 
 #include "game/Questions.h"
 #include "model/Game.h"
+#include "model/OrderText.h"
 #include "orders/LineListEditor.h"
 #include "orders/PanelButton.h"
 #include "phases/RetreatResolution.h"
@@ -81,6 +82,10 @@ void RetreatsPanel::butRetreatsResolve_Click() {
         m_editor->showLines();
         emit resolved();
     }
+}
+
+ClickTarget RetreatsPanel::nextClickTarget() const {
+    return NextClickTarget(lineBox()->text().toStdString(), m_entry.awaitingUnit);
 }
 
 } // namespace wem::app

@@ -3,6 +3,7 @@
 // fraRetreats: one line per dislodged unit, a retreat or a disband, built in txtRetreat
 // (typed or by map clicks) and entered into lstRetreats, then resolved in one go.
 
+#include "model/ProvinceAt.h"
 #include "orders/OrderLinesPanel.h"
 #include "phases/PanelClicks.h"
 
@@ -35,6 +36,8 @@ public:
     void butRetreatsResolve_Click();
 
     const RetreatEntry& entry() const { return m_entry; }
+    // What the next map click picks: a fleet's destination once a dislodged fleet is named.
+    ClickTarget nextClickTarget() const;
 
 private:
     Game& m_game;

@@ -12,6 +12,14 @@ std::string unitDescription(const Unit& unit) {
     return unit.country + " " + unit.type + "(" + unit.location + ")";
 }
 
+ClickTarget NextClickTarget(std::string_view line, bool awaitingUnit) {
+    const auto fleet = line.rfind("F(");
+    const auto army = line.rfind("A(");
+    const bool fleetLast =
+        fleet != std::string_view::npos && (army == std::string_view::npos || fleet > army);
+    return !awaitingUnit && fleetLast ? ClickTarget::FleetDestination : ClickTarget::AnyRecord;
+}
+
 std::string trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {

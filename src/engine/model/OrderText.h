@@ -4,6 +4,7 @@
 // are trimmed, keywords upper-cased, and a line is cut into fields delimiter by delimiter.
 
 #include "model/Game.h"
+#include "model/ProvinceAt.h"
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ namespace wem {
 // Country + " " + type + "(" + location + ")", the way every order and result line names
 // a unit.
 std::string unitDescription(const Unit& unit);
+
+// What the next map click on a panel picks while `line` is being built: a fleet's
+// destination when a destination is awaited and the unit written last is a fleet ("F("
+// after the last "A("), so that a click in a province with coasts gives one of its coasts.
+ClickTarget NextClickTarget(std::string_view line, bool awaitingUnit);
 
 // Removes leading and trailing blanks (space characters only, as the order rules mean).
 std::string trimBlanks(std::string_view text);

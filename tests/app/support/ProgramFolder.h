@@ -34,6 +34,15 @@ public:
     QString file(const QString& name) const { return QDir(path()).filePath(name); }
     const TempFolder& folder() const { return m_folder; }
 
+    // The committed map bitmaps and province picture in place of the plain bitmaps.
+    void copyCommittedMap() const {
+        for (const char* name : {"map.bmp", "mapgrey.bmp", "mapbw.bmp", "provinces.png"}) {
+            const std::filesystem::path target = std::filesystem::path(m_folder.path()) / name;
+            std::filesystem::copy_file(std::filesystem::path(WEM_DATA_DIR) / name, target,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
     void writeBitmap(const char* name, QRgb colour, QSize size = QSize(1000, 800)) const {
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);

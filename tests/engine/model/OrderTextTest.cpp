@@ -41,5 +41,27 @@ TEST(OrderText, CutterFillsMissingPartsFromTheFiller) {
     EXPECT_EQ(cut.takeUpTo(' '), "(X)");
 }
 
+// A click picks a coast of a province with coasts only for a fleet's destination: the
+// unit written last decides, whoever's it is.
+TEST(OrderText, NextClickTargetFollowsTheUnitWrittenLast) {
+    struct Case {
+        const char* line;
+        bool awaitingUnit;
+        ClickTarget expected;
+    };
+    const Case cases[] = {
+        {"ENG F(nth) ", false, ClickTarget::FleetDestination},
+        {"ENG F(nth) - ", false, ClickTarget::FleetDestination},
+        {"ENG A(lon) - ", false, ClickTarget::AnyRecord},
+        {"ENG F(nth) S A(yor) ", false, ClickTarget::AnyRecord},
+        {"ENG A(wal) S F(lon) ", false, ClickTarget::FleetDestination},
+        {"ENG F(nth) S ", true, ClickTarget::AnyRecord},
+        {"", false, ClickTarget::AnyRecord},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NextClickTarget(c.line, c.awaitingUnit), c.expected) << c.line;
+    }
+}
+
 } // namespace
 } // namespace wem
