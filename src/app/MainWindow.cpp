@@ -379,7 +379,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     setWindowTitle(QString::fromLatin1(kVersionText));
     m_surface.setFont(view::MapFont());
 
-    if (auto error = LoadMapDefinition(m_game, dataFolder())) {
+    if (auto error = LoadMapDefinition(m_game, dataFolder(), *m_questions)) {
         m_questions->tell("The map data cannot be loaded.\r" + error->message(),
                           Questions::Icon::Critical);
         return false;

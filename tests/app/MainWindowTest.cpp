@@ -62,6 +62,21 @@ TEST_F(MainWindowTest, StartsWithTheStartingPositionAndTheOrderPanel) {
     EXPECT_EQ(window->mapImage().size(), QSize(1000, 800));
 }
 
+TEST_F(MainWindowTest, NameRepairsBeyondTheTwentiethAreReportedOnceAndTheProgramStarts) {
+    std::string pairs;
+    for (int i = 0; i < 21; ++i) {
+        pairs += "\"Q" + std::to_string(10 + i) + "\",\"lon\"\r\n";
+    }
+    folder.folder().write("fixnames.dat", pairs);
+    const auto started = startWindow();
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_NE(told().front().find("fixnames.dat, line 21: only the first 20 name repairs"),
+              std::string::npos)
+        << told().front();
+    EXPECT_EQ(started->game().nameFixes.count(), 20);
+    EXPECT_EQ(started->game().units.count(), 22);
+}
+
 TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
     const QMenuBar* bar = window->menuBar();
     std::vector<std::string> titles;

@@ -118,6 +118,25 @@ TEST(WemCli, BadUsageOrInputGivesStatusTwoAndOneLineAndWritesNothing) {
     }
 }
 
+TEST(WemCli, NameRepairsBeyondTheTwentiethAreReportedAndTheCommandGoesOn) {
+    test::TempFolder data;
+    for (const char* name : {"prov.dat", "conna.dat", "connf.dat", "start.dat"}) {
+        std::filesystem::copy_file(std::string(WEM_DATA_DIR) + "/" + name, data.file(name));
+    }
+    std::string pairs;
+    for (int i = 0; i < 22; ++i) {
+        pairs += "\"Q" + std::to_string(10 + i) + "\",\"lon\"\r\n";
+    }
+    data.write("fixnames.dat", pairs);
+    test::TempFolder folder;
+    const RunResult result = runCli(folder, {"--data", data.path(), "new", "out.wem"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(lineCount(result.err), 1) << result.err;
+    EXPECT_NE(result.err.find("fixnames.dat, line 21: only the first 20"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(folder.read("out.wem"), engineFile(NewGame));
+}
+
 TEST(WemCli, ADamagedOrUnplaceableGameFileLeavesTheOutputAlone) {
     test::TempFolder folder;
     folder.write("out.wem", "keep me");
