@@ -470,26 +470,14 @@ void MainWindow::setViewOptions(const ViewOptions& options) {
     mnuMapViewOnly->setChecked(options.viewOnly);
 }
 
-// A damaged file is reported and nothing of it is used, so the defaults stand whole.
+// A damaged file is read up to its first bad item without a message: the Map menu then
+// keeps its check marks and the colours read before that item stay.
 void MainWindow::ReadSettings() {
-    const auto loaded = LoadSettingsFile(settingsFilePath());
-    if (!loaded) {
-        return;
+    const Settings settings = LoadSettingsFile(settingsFilePath());
+    if (settings.view) {
+        setViewOptions(*settings.view);
     }
-    if (const auto* error = std::get_if<FileError>(&*loaded)) {
-        m_questions->tell("The settings file is damaged and was not used.\r" + error->message(),
-                          Questions::Icon::Exclamation);
-        return;
-    }
-    const Settings& settings = std::get<Settings>(*loaded);
-    setViewOptions(settings.view);
-    if (settings.colours) {
-        for (int c = 1; c <= m_game.countries.count(); ++c) {
-            const UnitColours& colours = (*settings.colours)[static_cast<std::size_t>(c - 1)];
-            m_game.countries[c].fillColour = colours.fill;
-            m_game.countries[c].textColour = colours.text;
-        }
-    }
+    ApplyUnitColours(settings, m_game);
 }
 
 // A settings file that cannot be written is not worth stopping the close for.
