@@ -80,7 +80,8 @@ void enterLines(SortedList& list, const std::vector<std::string>& lines) {
 // Runs the resolution of the Stage; false when it was stopped.
 bool resolveStage(Game& game, const std::vector<std::string>& lines, Questions& questions) {
     if (game.stage == "moves") {
-        ImportOrders(game, game.orderList, lines);
+        ListOrderBox box(game.orderList);
+        ImportOrders(game, lines, box);
         return Resolve(game, questions);
     }
     if (game.stage == "retreats") {

@@ -82,8 +82,16 @@ void OrdersPanel::prepare() {
     m_editor->showLines();
 }
 
-void OrdersPanel::showOrderList() {
-    m_editor->showLines();
+void OrdersPanel::setText(const std::string& text) {
+    m_editor->setText(QString::fromStdString(text));
+}
+
+bool OrdersPanel::enter() {
+    if (!m_editor->enterLine()) {
+        return false;
+    }
+    m_entry.awaitingUnit = true;
+    return true;
 }
 
 void OrdersPanel::appendToken(const QString& token, bool awaitingUnitAfter) {
@@ -104,9 +112,7 @@ void OrdersPanel::MapDoubleClick() {
 }
 
 void OrdersPanel::butOrderOK_Click() {
-    if (m_editor->enterLine()) {
-        m_entry.awaitingUnit = true;
-    }
+    enter();
 }
 
 void OrdersPanel::butOrderCancel_Click() {

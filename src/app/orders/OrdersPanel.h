@@ -5,6 +5,7 @@
 // game's order list. Nothing is checked before Resolve.
 
 #include "orders/AddClickToOrder.h"
+#include "orders/OrderBox.h"
 #include "orders/OrderLinesPanel.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ struct Game;
 
 namespace wem::app {
 
-class OrdersPanel : public OrderLinesPanel {
+class OrdersPanel : public OrderLinesPanel, public OrderBox {
     Q_OBJECT
 public:
     OrdersPanel(Game& game, std::function<Questions&()> questions, QWidget* parent = nullptr);
@@ -24,8 +25,11 @@ public:
     // What RefreshPanels does when it shows the panel: the box is emptied, the next click
     // names a unit, and the list shows the game's order list.
     void prepare();
-    // The list shows the game's order list again (after Import, Paste or Open).
-    void showOrderList();
+
+    // The order box as Import and Paste fill it: the text goes into txtOrder, and enter()
+    // is the Enter button.
+    void setText(const std::string& text) override;
+    bool enter() override;
 
     // A left click on the map at `province` with the keyboard state `shift` (1 Shift,
     // 2 Ctrl).
