@@ -202,6 +202,9 @@ TEST(WemCliResolve, RefusedInvocations) {
     TempFolder folder;
     writeGame(folder, "done.wem", [](Game& game) { game.stage = "finished"; });
     writeGame(folder, "s.wem", [](Game&) {});
+    writeGame(folder, "r.wem", [](Game& game) { game.stage = "retreats"; });
+    // A retreat line the game file could not keep.
+    folder.write("quoted.txt", "FRA A(par) retreat \"bur\"\n");
     const std::vector<std::vector<std::string>> cases = {
         {"resolve", "done.wem", "out.wem", "--yes"},
         {"resolve", "s.wem"},
@@ -209,6 +212,7 @@ TEST(WemCliResolve, RefusedInvocations) {
         {"resolve", "s.wem", "out.wem", "--orders"},
         {"resolve", "s.wem", "out.wem", "--orders", "missing.txt", "--yes"},
         {"resolve", "missing.wem", "out.wem", "--yes"},
+        {"resolve", "r.wem", "out.wem", "--orders", "quoted.txt", "--yes"},
         {"next", "s.wem"},
         {"report"},
     };

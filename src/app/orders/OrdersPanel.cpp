@@ -23,8 +23,8 @@ const OrderLinesNames kNames{"fraOrders",     "txtOrder",        "lstOrders",
 
 OrdersPanel::OrdersPanel(Game& game, std::function<Questions&()> questions, QWidget* parent)
     : OrderLinesPanel(tr("Orders"), kNames, game.orderList, QStringLiteral("Entering orders"),
-                      parent),
-      m_game(game), m_questions(std::move(questions)) {
+                      std::move(questions), parent),
+      m_game(game) {
     m_delete->setToolTip(tr("Delete the selected order"));
     lineList()->setMinimumHeight(360);
 

@@ -55,7 +55,6 @@ private:
     void appendToken(const QString& token, bool awaitingUnitAfter);
 
     Game& m_game;
-    std::function<Questions&()> m_questions;
     OrderEntry m_entry;
 };
 
