@@ -143,8 +143,13 @@ void MainWindow::createActions() {
     mnuFileAnimate = addMenuAction(mnuFile, "mnuFileAnimate", tr("Animate &game"));
     mnuFile->addSeparator();
     mnuFileExit = addMenuAction(mnuFile, "mnuFileExit", tr("E&xit"));
-    mnuFileExit->setShortcut(QKeySequence::Quit);
     mnuFileExit->setStatusTip(tr("End the program without saving the settings"));
+    // Ctrl+Q closes the window as its close box does, which saves the settings.
+    auto* quitShortcut = new QAction(this);
+    quitShortcut->setObjectName(QStringLiteral("quitShortcut"));
+    quitShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitShortcut, &QAction::triggered, this, &QWidget::close);
+    addAction(quitShortcut);
 
     mnuEdit = new QMenu(tr("&Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -607,9 +612,8 @@ void MainWindow::mnuFileOpen_Click() {
     if (!choice) {
         return;
     }
-    if (OpenGameFile(choice->path)) {
-        mnuFileSave->setEnabled(!choice->readOnly);
-    }
+    mnuFileSave->setEnabled(!choice->readOnly);
+    OpenGameFile(choice->path);
 }
 
 bool MainWindow::OpenGameFile(const QString& path) {

@@ -50,6 +50,27 @@ TEST_F(SettingsWindowTest, ExitEndsWithoutWritingTheSettings) {
     EXPECT_FALSE(std::filesystem::exists(settingsFile()));
 }
 
+// Exit keeps ending the program without the settings; the quit shortcut closes the window as
+// its close box does, so the settings are written.
+TEST_F(SettingsWindowTest, TheQuitShortcutClosesTheWindowAndWritesTheSettings) {
+    EXPECT_TRUE(action("mnuFileExit")->shortcut().isEmpty());
+    QList<QAction*> quitting;
+    for (QAction* candidate : window->findChildren<QAction*>()) {
+        if (candidate->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q)) {
+            quitting.append(candidate);
+        }
+    }
+    ASSERT_EQ(quitting.size(), 1);
+    EXPECT_TRUE(window->actions().contains(quitting.front())) << "a shortcut of the window";
+    ViewOptions options;
+    options.style = MapStyle::Grey;
+    window->setViewOptions(options);
+    quitting.front()->trigger();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(std::filesystem::exists(settingsFile()));
+    EXPECT_EQ(startWindow()->viewOptions().style, MapStyle::Grey);
+}
+
 TEST_F(SettingsWindowTest, ADamagedFileIsReadUpToItsFirstBadItemWithoutAMessage) {
     folder.folder().write("wem.ini", "\"Grey\"\r\n\"Show centre count\"\r\n\"Edit\"\r\n\"Edit\"\r\n"
                                      "1,2\r\n3,oops\r\n");
