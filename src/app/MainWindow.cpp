@@ -701,7 +701,9 @@ bool MainWindow::maybeSave() {
 }
 
 void MainWindow::butNextSeason_Click() {
-    NextSeason(m_game);
+    if (!NextSeason(m_game, *m_questions)) {
+        return;
+    }
     afterSituationChange();
     setFileName(QString());
 }

@@ -259,6 +259,26 @@ TEST_F(MainWindowTest, NextSeasonStartsTheMovesOfTheFollowingSeasonWithoutAFileN
     EXPECT_EQ(shownPanels(), std::vector<std::string>{"fraOrders"});
 }
 
+TEST_F(MainWindowTest, NextSeasonAfterTheAutumnOfTheLastYearIsRefusedWithAMessage) {
+    files.saveAnswer = folder.file(QStringLiteral("last.wem"));
+    action("mnuFileSaveAs")->trigger();
+    Game& game = window->game();
+    game.season = "Autumn";
+    game.year = 32767;
+    game.stage = "finished";
+    window->SetStageMenus();
+    window->RefreshPanels();
+
+    control<QPushButton>("butNextSeason")->click();
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_NE(told().front().find("32767 is the last year"), std::string::npos);
+    EXPECT_EQ(game.season, "Autumn");
+    EXPECT_EQ(game.year, 32767);
+    EXPECT_EQ(game.stage, "finished");
+    EXPECT_EQ(fileLabel(), folder.file(QStringLiteral("last.wem")));
+    EXPECT_EQ(shownPanels(), std::vector<std::string>{"fraSeasonFinished"});
+}
+
 TEST_F(MainWindowTest, BlankGivesAnEmptyBoardOwnedByTheHomeCountries) {
     questions.inputAnswers = {"Club game"};
     action("mnuGameEditTitle")->trigger();

@@ -244,6 +244,20 @@ TEST(WemCliNext, StartsTheNextSeason) {
     EXPECT_EQ(after.units.count(), 22);
 }
 
+TEST(WemCliNext, AfterTheAutumnOfTheLastYearIsRefused) {
+    TempFolder folder;
+    writeGame(folder, "last.wem", [](Game& game) {
+        game.season = "Autumn";
+        game.year = 32767;
+        game.stage = "finished";
+    });
+    const RunResult result = runCli(folder, {"next", "last.wem", "s.wem"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+              "wem-cli: There is no next season: 32767 is the last year a game can hold.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("s.wem")));
+}
+
 TEST(WemCliReport, PrintsTheSeasonReportByteForByte) {
     TempFolder folder;
     writeGame(folder, "a.wem", [](Game& game) {
