@@ -133,8 +133,8 @@ std::optional<FileError> WriteFileAtomically(const std::string& path, std::strin
     }
     if (!syncFolder(target->parent_path())) {
         return FileError{path, 0,
-                         "the file was written but its folder could not be flushed to "
-                         "disk"};
+                         "the new file is in place but its folder could not be flushed to "
+                         "disk, so it may not outlast a power failure"};
     }
     return std::nullopt;
 }
