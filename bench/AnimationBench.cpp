@@ -44,12 +44,14 @@ BENCHMARK(FramePause)->UseRealTime()->Unit(benchmark::kMillisecond);
 // A frame halfway through the moves, every unit under way.
 void ComposeFrame(benchmark::State& state) {
     const AnimationTrack track = springTrack();
-    app::FramePainter painter(finishedSpring(), everyOptionOn(MapStyle::Colour3D), programFolder());
+    const ViewOptions options = everyOptionOn(MapStyle::Colour3D);
+    app::FramePainter painter(finishedSpring(), programFolder());
+    painter.paint(composeFrame(track, 0), options);
     if (!painter.error().isEmpty()) {
         state.SkipWithError(painter.error().toStdString().c_str());
     }
     for (auto _ : state) {
-        const QImage& image = painter.paint(composeFrame(track, kMoveSteps / 2));
+        const QImage& image = painter.paint(composeFrame(track, kMoveSteps / 2), options);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -60,10 +62,11 @@ BENCHMARK(ComposeFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 void SpringAnimation(benchmark::State& state) {
     for (auto _ : state) {
         const AnimationTrack track = springTrack();
-        app::FramePainter painter(finishedSpring(), everyOptionOn(MapStyle::Colour3D),
-                                  programFolder());
+        const ViewOptions options = everyOptionOn(MapStyle::Colour3D);
+        app::FramePainter painter(finishedSpring(), programFolder());
         for (int frame = 0; frame <= track.lastFrame; ++frame) {
-            benchmark::DoNotOptimize(painter.paint(composeFrame(track, frame)).constBits());
+            benchmark::DoNotOptimize(
+                painter.paint(composeFrame(track, frame), options).constBits());
         }
     }
 }

@@ -1,5 +1,6 @@
-// Import's line rules: any text's lines picked and entered into an order list that may
-// already hold lines. Only order lines of a known country, each naming its unit, may enter.
+// Import's line rules: any text's lines picked and entered through the order box into an
+// order list that may already hold lines. Only order lines of a known country, each naming
+// its unit, may enter; the box ends as Enter leaves it.
 
 #include "FuzzSupport.h"
 #include "model/Lookups.h"
@@ -16,7 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> before = list.lines();
     const std::vector<std::string> fileLines = wem::SplitLines(parts[1]);
 
-    const int entered = wem::ImportOrders(game, list, fileLines);
+    wem::ListOrderBox box(list);
+    const int entered = wem::ImportOrders(game, fileLines, box);
+    // The box is left empty by Enter, or holds a line that Enter did not take.
+    WEM_FUZZ_CHECK(box.text().find(')') == std::string::npos);
+    WEM_FUZZ_CHECK(box.selected() < list.count() && (entered == 0) == (box.selected() < 0));
     WEM_FUZZ_CHECK(entered >= 0 && entered <= static_cast<int>(fileLines.size()));
     WEM_FUZZ_CHECK(list.count() <= static_cast<int>(before.size()) + entered);
     WEM_FUZZ_CHECK(

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string folder = wem::fuzz::scratchFolder();
 
     Game game;
-    if (wem::LoadNameFixes(game, folder)) {
+    if (wem::LoadNameFixes(game, folder).error) {
         WEM_FUZZ_CHECK(game.nameFixes.empty());
     }
     for (const wem::NameFix& fix : game.nameFixes) {

@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     list.add("ENG A(lon) hold");
     const std::vector<std::string> before = list.lines();
     wem::fuzz::FuzzQuestions questions(0);
-    const int entered = wem::PasteOrders(game, list, parts[2], country, table, questions);
+    wem::ListOrderBox box(list);
+    const int entered = wem::PasteOrders(game, parts[2], country, table, questions, box);
+    WEM_FUZZ_CHECK(box.selected() < list.count() && (entered == 0) == (box.selected() < 0));
     WEM_FUZZ_CHECK(entered >= 0 &&
                    entered <= static_cast<int>(wem::SplitLines(parts[2]).size()) + 1);
     WEM_FUZZ_CHECK(list.count() <= static_cast<int>(before.size()) + entered);

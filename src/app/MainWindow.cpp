@@ -143,8 +143,13 @@ void MainWindow::createActions() {
     mnuFileAnimate = addMenuAction(mnuFile, "mnuFileAnimate", tr("Animate &game"));
     mnuFile->addSeparator();
     mnuFileExit = addMenuAction(mnuFile, "mnuFileExit", tr("E&xit"));
-    mnuFileExit->setShortcut(QKeySequence::Quit);
     mnuFileExit->setStatusTip(tr("End the program without saving the settings"));
+    // Ctrl+Q closes the window as its close box does, which saves the settings.
+    auto* quitShortcut = new QAction(this);
+    quitShortcut->setObjectName(QStringLiteral("quitShortcut"));
+    quitShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitShortcut, &QAction::triggered, this, &QWidget::close);
+    addAction(quitShortcut);
 
     mnuEdit = new QMenu(tr("&Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -379,7 +384,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     setWindowTitle(QString::fromLatin1(kVersionText));
     m_surface.setFont(view::MapFont());
 
-    if (auto error = LoadMapDefinition(m_game, dataFolder())) {
+    if (auto error = LoadMapDefinition(m_game, dataFolder(), *m_questions)) {
         m_questions->tell("The map data cannot be loaded.\r" + error->message(),
                           Questions::Icon::Critical);
         return false;
@@ -489,26 +494,14 @@ void MainWindow::setViewOptions(const ViewOptions& options) {
     mnuMapViewOnly->setChecked(options.viewOnly);
 }
 
-// A damaged file is reported and nothing of it is used, so the defaults stand whole.
+// A damaged file is read up to its first bad item without a message: the Map menu then
+// keeps its check marks and the colours read before that item stay.
 void MainWindow::ReadSettings() {
-    const auto loaded = LoadSettingsFile(settingsFilePath());
-    if (!loaded) {
-        return;
+    const Settings settings = LoadSettingsFile(settingsFilePath());
+    if (settings.view) {
+        setViewOptions(*settings.view);
     }
-    if (const auto* error = std::get_if<FileError>(&*loaded)) {
-        m_questions->tell("The settings file is damaged and was not used.\r" + error->message(),
-                          Questions::Icon::Exclamation);
-        return;
-    }
-    const Settings& settings = std::get<Settings>(*loaded);
-    setViewOptions(settings.view);
-    if (settings.colours) {
-        for (int c = 1; c <= m_game.countries.count(); ++c) {
-            const UnitColours& colours = (*settings.colours)[static_cast<std::size_t>(c - 1)];
-            m_game.countries[c].fillColour = colours.fill;
-            m_game.countries[c].textColour = colours.text;
-        }
-    }
+    ApplyUnitColours(settings, m_game);
 }
 
 // A settings file that cannot be written is not worth stopping the close for.
@@ -638,9 +631,8 @@ void MainWindow::mnuFileOpen_Click() {
     if (!choice) {
         return;
     }
-    if (OpenGameFile(choice->path)) {
-        mnuFileSave->setEnabled(!choice->readOnly);
-    }
+    mnuFileSave->setEnabled(!choice->readOnly);
+    OpenGameFile(choice->path);
 }
 
 bool MainWindow::OpenGameFile(const QString& path) {
@@ -728,7 +720,9 @@ bool MainWindow::maybeSave() {
 }
 
 void MainWindow::butNextSeason_Click() {
-    NextSeason(m_game);
+    if (!NextSeason(m_game, *m_questions)) {
+        return;
+    }
     afterSituationChange();
     setFileName(QString());
 }

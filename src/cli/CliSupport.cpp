@@ -91,7 +91,8 @@ void RequireArguments(const Invocation& invocation, std::size_t count, const Com
 
 Game LoadMap(const std::string& dataFolder) {
     Game game;
-    if (auto error = LoadMapDefinition(game, dataFolder)) {
+    CliQuestions questions;
+    if (auto error = LoadMapDefinition(game, dataFolder, questions)) {
         throw InputError(error->message());
     }
     return game;

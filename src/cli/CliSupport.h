@@ -52,6 +52,7 @@ int RunCommandLine(int argc, char** argv, std::span<const Command* const> comman
 void RequireArguments(const Invocation& invocation, std::size_t count, const Command& command);
 
 // The map definition of the data folder; InputError naming the file and line otherwise.
+// Name repairs beyond the twentieth are reported on stderr and the command goes on.
 Game LoadMap(const std::string& dataFolder);
 
 // Reads a game file into the situation. A file that cannot be read, or that names a

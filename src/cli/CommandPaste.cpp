@@ -43,7 +43,8 @@ int runPaste(const Invocation& invocation) {
     // The edit box is answered with Cancel; no other question reads the terminal.
     PolicyQuestions questions(PolicyQuestions::Policy::AnswerNo, std::cerr, std::cin);
     SortedList list;
-    PasteOrders(game, list, text, country, LoadPasteFixes(invocation.dataFolder), questions);
+    ListOrderBox box(list);
+    PasteOrders(game, text, country, LoadPasteFixes(invocation.dataFolder), questions, box);
     for (const std::string& line : list.lines()) {
         std::cout << line << '\n';
     }

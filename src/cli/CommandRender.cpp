@@ -1,12 +1,13 @@
 #include "Commands.h"
 #include "game/ViewOptions.h"
+#include "model/TextFile.h"
 #include "view/Fonts.h"
 #include "view/MapSurface.h"
 #include "view/RedrawMap.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QString>
 #include <cstdio>
 
@@ -79,11 +80,16 @@ const char* imageFormatFor(const std::string& path) {
     throw InputError("the output file must end in .png or .bmp: " + path);
 }
 
-// Written through a temporary file, so a failure leaves an old picture as it was.
+// Written as every file of wem-cli is, so a failure leaves an old picture as it was and a
+// device or other special file is never replaced.
 void saveImage(const QImage& image, const std::string& path, const char* format) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format) || !file.commit()) {
-        throw OutputError("cannot write " + path + ": " + file.errorString().toStdString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format)) {
+        throw OutputError("cannot write " + path + ": the picture cannot be encoded");
+    }
+    if (auto error = WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()))) {
+        throw OutputError(error->message());
     }
 }
 

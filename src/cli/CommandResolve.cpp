@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "PolicyQuestions.h"
+#include "model/ItemFormat.h"
 #include "model/TextFile.h"
 #include "orders/EnterLine.h"
 #include "orders/ImportOrders.h"
@@ -70,9 +71,14 @@ std::vector<std::string> orderFileLines(const std::string& path) {
     return SplitLines(std::get<std::string>(text));
 }
 
+// A line the game file could not keep is bad input, as the window refuses it on Enter.
 void enterLines(SortedList& list, const std::vector<std::string>& lines) {
     list.clear();
     for (const std::string& line : lines) {
+        const std::string reason = unstorableTextReason(line);
+        if (!reason.empty()) {
+            throw InputError(reason + ": " + line);
+        }
         EnterLine(list, line);
     }
 }
@@ -80,7 +86,8 @@ void enterLines(SortedList& list, const std::vector<std::string>& lines) {
 // Runs the resolution of the Stage; false when it was stopped.
 bool resolveStage(Game& game, const std::vector<std::string>& lines, Questions& questions) {
     if (game.stage == "moves") {
-        ImportOrders(game, game.orderList, lines);
+        ListOrderBox box(game.orderList);
+        ImportOrders(game, lines, box);
         return Resolve(game, questions);
     }
     if (game.stage == "retreats") {

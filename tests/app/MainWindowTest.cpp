@@ -62,6 +62,21 @@ TEST_F(MainWindowTest, StartsWithTheStartingPositionAndTheOrderPanel) {
     EXPECT_EQ(window->mapImage().size(), QSize(1000, 800));
 }
 
+TEST_F(MainWindowTest, NameRepairsBeyondTheTwentiethAreReportedOnceAndTheProgramStarts) {
+    std::string pairs;
+    for (int i = 0; i < 21; ++i) {
+        pairs += "\"Q" + std::to_string(10 + i) + "\",\"lon\"\r\n";
+    }
+    folder.folder().write("fixnames.dat", pairs);
+    const auto started = startWindow();
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_NE(told().front().find("fixnames.dat, line 21: only the first 20 name repairs"),
+              std::string::npos)
+        << told().front();
+    EXPECT_EQ(started->game().nameFixes.count(), 20);
+    EXPECT_EQ(started->game().units.count(), 22);
+}
+
 TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
     const QMenuBar* bar = window->menuBar();
     std::vector<std::string> titles;
@@ -242,6 +257,26 @@ TEST_F(MainWindowTest, NextSeasonStartsTheMovesOfTheFollowingSeasonWithoutAFileN
     EXPECT_TRUE(game.gameText.empty());
     EXPECT_EQ(fileLabel(), QString());
     EXPECT_EQ(shownPanels(), std::vector<std::string>{"fraOrders"});
+}
+
+TEST_F(MainWindowTest, NextSeasonAfterTheAutumnOfTheLastYearIsRefusedWithAMessage) {
+    files.saveAnswer = folder.file(QStringLiteral("last.wem"));
+    action("mnuFileSaveAs")->trigger();
+    Game& game = window->game();
+    game.season = "Autumn";
+    game.year = 32767;
+    game.stage = "finished";
+    window->SetStageMenus();
+    window->RefreshPanels();
+
+    control<QPushButton>("butNextSeason")->click();
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_NE(told().front().find("32767 is the last year"), std::string::npos);
+    EXPECT_EQ(game.season, "Autumn");
+    EXPECT_EQ(game.year, 32767);
+    EXPECT_EQ(game.stage, "finished");
+    EXPECT_EQ(fileLabel(), folder.file(QStringLiteral("last.wem")));
+    EXPECT_EQ(shownPanels(), std::vector<std::string>{"fraSeasonFinished"});
 }
 
 TEST_F(MainWindowTest, BlankGivesAnEmptyBoardOwnedByTheHomeCountries) {

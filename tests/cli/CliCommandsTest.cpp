@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -114,6 +115,25 @@ TEST(WemCli, BadUsageOrInputGivesStatusTwoAndOneLineAndWritesNothing) {
     }
 }
 
+TEST(WemCli, NameRepairsBeyondTheTwentiethAreReportedAndTheCommandGoesOn) {
+    test::TempFolder data;
+    for (const char* name : {"prov.dat", "conna.dat", "connf.dat", "start.dat"}) {
+        std::filesystem::copy_file(std::string(WEM_DATA_DIR) + "/" + name, data.file(name));
+    }
+    std::string pairs;
+    for (int i = 0; i < 22; ++i) {
+        pairs += "\"Q" + std::to_string(10 + i) + "\",\"lon\"\r\n";
+    }
+    data.write("fixnames.dat", pairs);
+    test::TempFolder folder;
+    const RunResult result = runCli(folder, {"--data", data.path(), "new", "out.wem"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(lineCount(result.err), 1) << result.err;
+    EXPECT_NE(result.err.find("fixnames.dat, line 21: only the first 20"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(folder.read("out.wem"), engineFile(NewGame));
+}
+
 TEST(WemCli, ADamagedOrUnplaceableGameFileLeavesTheOutputAlone) {
     test::TempFolder folder;
     folder.write("out.wem", "keep me");
@@ -138,6 +158,37 @@ TEST(WemCli, AFailedWriteSaysSo) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(lineCount(result.err), 1) << result.err;
     EXPECT_NE(result.err.find("no/such/folder/out.wem"), std::string::npos);
+}
+
+// wem-cli writes regular files only: a pipe or a device named as OUT is refused with status
+// 1 and left as it is, never replaced; a link to a file is kept and the file written.
+TEST(WemCli, OutputsThatAreNoRegularFileAreRefusedAndLinksKept) {
+    test::TempFolder folder;
+    ASSERT_EQ(runCli(folder, {"new", "in.wem"}).status, 0);
+    ASSERT_EQ(::mkfifo(folder.file("pipe.wem").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(folder.file("pipe.png").c_str(), 0644), 0);
+    const std::vector<std::vector<std::string>> refused = {
+        {"new", "pipe.wem"},
+        {"copy", "in.wem", "pipe.wem"},
+        {"next", "in.wem", "pipe.wem"},
+        {"render", "in.wem", "pipe.png"},
+    };
+    for (const auto& words : refused) {
+        SCOPED_TRACE(words.front());
+        const RunResult result = runCli(folder, words);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(lineCount(result.err), 1) << result.err;
+        EXPECT_NE(result.err.find("not a regular file"), std::string::npos) << result.err;
+        EXPECT_TRUE(std::filesystem::is_fifo(folder.file(words.back())));
+    }
+
+    std::filesystem::create_directory(folder.file("store"));
+    std::filesystem::create_symlink("store/kept.wem", folder.file("link.wem"));
+    const RunResult result = runCli(folder, {"copy", "in.wem", "link.wem"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(
+        std::filesystem::is_symlink(std::filesystem::symlink_status(folder.file("link.wem"))));
+    EXPECT_EQ(folder.read("store/kept.wem"), folder.read("in.wem"));
 }
 
 } // namespace

@@ -202,6 +202,9 @@ TEST(WemCliResolve, RefusedInvocations) {
     TempFolder folder;
     writeGame(folder, "done.wem", [](Game& game) { game.stage = "finished"; });
     writeGame(folder, "s.wem", [](Game&) {});
+    writeGame(folder, "r.wem", [](Game& game) { game.stage = "retreats"; });
+    // A retreat line the game file could not keep.
+    folder.write("quoted.txt", "FRA A(par) retreat \"bur\"\n");
     const std::vector<std::vector<std::string>> cases = {
         {"resolve", "done.wem", "out.wem", "--yes"},
         {"resolve", "s.wem"},
@@ -209,6 +212,7 @@ TEST(WemCliResolve, RefusedInvocations) {
         {"resolve", "s.wem", "out.wem", "--orders"},
         {"resolve", "s.wem", "out.wem", "--orders", "missing.txt", "--yes"},
         {"resolve", "missing.wem", "out.wem", "--yes"},
+        {"resolve", "r.wem", "out.wem", "--orders", "quoted.txt", "--yes"},
         {"next", "s.wem"},
         {"report"},
     };
@@ -238,6 +242,20 @@ TEST(WemCliNext, StartsTheNextSeason) {
     EXPECT_EQ(after.gameText.count(), 0);
     EXPECT_TRUE(after.orderList.empty());
     EXPECT_EQ(after.units.count(), 22);
+}
+
+TEST(WemCliNext, AfterTheAutumnOfTheLastYearIsRefused) {
+    TempFolder folder;
+    writeGame(folder, "last.wem", [](Game& game) {
+        game.season = "Autumn";
+        game.year = 32767;
+        game.stage = "finished";
+    });
+    const RunResult result = runCli(folder, {"next", "last.wem", "s.wem"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+              "wem-cli: There is no next season: 32767 is the last year a game can hold.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("s.wem")));
 }
 
 TEST(WemCliReport, PrintsTheSeasonReportByteForByte) {

@@ -118,15 +118,18 @@ void AnimationPlayer::AnimateFile(const Game& season) {
         m_window.questions().tell(built.error, Questions::Icon::Exclamation);
         return;
     }
-    FramePainter painter(season, m_window.viewOptions(), m_programFolder);
-    if (!painter.error().isEmpty()) {
-        m_window.questions().tell(painter.error().toStdString(), Questions::Icon::Critical);
-        return;
-    }
+    // The Map menu is read at every frame, so a style or the centre count chosen while the
+    // animation plays shows at once.
+    FramePainter painter(season, m_programFolder);
     const AnimationTrack& track = *built.track;
     for (int frame = 0; frame <= track.lastFrame; ++frame) {
         Timer2.start();
-        picMap.setImage(painter.paint(composeFrame(track, frame)));
+        const QImage& image = painter.paint(composeFrame(track, frame), m_window.viewOptions());
+        if (!painter.error().isEmpty()) {
+            m_window.questions().tell(painter.error().toStdString(), Questions::Icon::Critical);
+            return;
+        }
+        picMap.setImage(image);
         waitFor(Timer2, true);
         if (AnimationCommand != Command::Nothing || m_windowClosed) {
             return;

@@ -27,20 +27,31 @@ Game withOwnersAtStart(const Game& season) {
 
 } // namespace
 
-FramePainter::FramePainter(const Game& season, const ViewOptions& options,
-                           const QString& dataFolder)
-    : m_options(options), m_startSituation(withOwnersAtStart(season)),
+FramePainter::FramePainter(const Game& season, const QString& dataFolder)
+    : m_dataFolder(dataFolder), m_startSituation(withOwnersAtStart(season)),
       m_finalSituation(countsWithoutUnitDifference(season)) {
     for (view::MapSurface* background : {&m_startBackground, &m_finalBackground}) {
         background->setFont(view::MapFont());
     }
-    m_error = view::DrawMapBackground(m_startBackground, m_startSituation, options, dataFolder);
+}
+
+void FramePainter::drawBackgrounds(const ViewOptions& options) {
+    m_options = options;
+    m_error = view::DrawMapBackground(m_startBackground, m_startSituation, options, m_dataFolder);
     if (m_error.isEmpty()) {
-        m_error = view::DrawMapBackground(m_finalBackground, m_finalSituation, options, dataFolder);
+        m_error =
+            view::DrawMapBackground(m_finalBackground, m_finalSituation, options, m_dataFolder);
     }
 }
 
-const QImage& FramePainter::paint(const Frame& frame) {
+const QImage& FramePainter::paint(const Frame& frame, const ViewOptions& options) {
+    if (m_options != options) {
+        drawBackgrounds(options);
+    }
+    if (!m_error.isEmpty()) {
+        m_frame = view::MapSurface();
+        return m_frame.image();
+    }
     m_frame = frame.finalOwners ? m_finalBackground : m_startBackground;
     m_frame.setForeColour(kBlack);
     m_frame.setFillColour(kBlack);
@@ -55,9 +66,9 @@ const QImage& FramePainter::paint(const Frame& frame) {
                      convoy.colour);
     }
     drawUnits(frame);
-    if (m_options.showCentreCount) {
+    if (options.showCentreCount) {
         view::DrawCentreCounts(m_frame, frame.finalOwners ? m_finalSituation : m_startSituation,
-                               m_options);
+                               options);
     }
     return m_frame.image();
 }
@@ -83,10 +94,10 @@ void FramePainter::drawSupport(const SupportMark& mark) {
 void FramePainter::drawUnits(const Frame& frame) {
     for (const FrameUnit& unit : frame.units) {
         if (unit.army) {
-            view::DrawArmy(m_frame, m_finalSituation, m_options.style, unit.at.x, unit.at.y,
+            view::DrawArmy(m_frame, m_finalSituation, m_options->style, unit.at.x, unit.at.y,
                            unit.country, 1.0f);
         } else {
-            view::DrawFleet(m_frame, m_finalSituation, m_options.style, unit.at.x, unit.at.y,
+            view::DrawFleet(m_frame, m_finalSituation, m_options->style, unit.at.x, unit.at.y,
                             unit.country, 1.0f);
         }
     }

@@ -1,9 +1,11 @@
 #pragma once
 
-// Paints the frames of one season's animation on an off-screen surface of the map's size.
+// Paints the frames of one season's animation on an off-screen surface of the map's size,
+// each with the view options of its moment, so that the Map menu takes effect at once.
 // The two map backgrounds (centre owners at the season's start, and after it) are drawn
-// once; each frame copies one of them and draws the support marks, the convoy lines, the
-// units and the centre counts on it, so a frame costs a copy and a few shapes.
+// when the options change; each frame copies one of them and draws the support marks, the
+// convoy lines, the units and the centre counts on it, so a frame costs a copy and a few
+// shapes.
 
 #include "animation/Frame.h"
 #include "game/ViewOptions.h"
@@ -12,23 +14,29 @@
 
 #include <QImage>
 #include <QString>
+#include <optional>
 
 namespace wem::app {
 
 class FramePainter {
 public:
-    FramePainter(const Game& season, const ViewOptions& options, const QString& dataFolder);
+    FramePainter(const Game& season, const QString& dataFolder);
 
-    // "" when the backgrounds were drawn, else why not (a map bitmap that cannot be read).
+    // The frame drawn in the map style and with the centre count of `options`.
+    const QImage& paint(const Frame& frame, const ViewOptions& options);
+
+    // "" when the last paint had its backgrounds, else why not (a map bitmap that cannot be
+    // read); the frame is then left empty.
     const QString& error() const { return m_error; }
 
-    const QImage& paint(const Frame& frame);
-
 private:
+    void drawBackgrounds(const ViewOptions& options);
     void drawSupport(const SupportMark& mark);
     void drawUnits(const Frame& frame);
 
-    ViewOptions m_options;
+    QString m_dataFolder;
+    // The options the backgrounds were drawn with; none before the first paint.
+    std::optional<ViewOptions> m_options;
     // The season with the centres' owners at its start, and as it ended; both without a
     // stage whose counts show unit differences.
     Game m_startSituation;

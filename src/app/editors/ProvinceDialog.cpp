@@ -2,6 +2,7 @@
 
 #include "game/DialogButtons.h"
 #include "game/DialogPlacement.h"
+#include "game/DialogTitleWidth.h"
 #include "model/Lookups.h"
 #include "model/PositionEdits.h"
 
@@ -80,6 +81,7 @@ ProvinceDialog::ProvinceDialog(const Game& game, Province& editedProvince, QWidg
         layout->addWidget(widget);
     }
     layout->addLayout(buttons);
+    FitWidthToTitle(this);
 
     connect(butOK, &QPushButton::clicked, this, &ProvinceDialog::butOK_Click);
     connect(butCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -125,12 +125,18 @@ QWidget* UnitDialog::createStatusFrame() {
     return Frame2;
 }
 
+// An army or fleet of a country that is none of the seven has no button: none is selected,
+// so that OK keeps its type and country unless the user picks one.
 void UnitDialog::selectEditedUnit() {
     (m_editedUnit.status.empty() ? optNormal : optDislodged)->setChecked(true);
     const int country = FindCountry(m_game, m_editedUnit.country);
-    if (country != 0 && m_editedUnit.type == "A") {
+    const bool isUnit = m_editedUnit.type == "A" || m_editedUnit.type == "F";
+    if (isUnit && country == 0) {
+        return;
+    }
+    if (m_editedUnit.type == "A") {
         optA.at(country - 1)->setChecked(true);
-    } else if (country != 0 && m_editedUnit.type == "F") {
+    } else if (m_editedUnit.type == "F") {
         optF.at(country - 1)->setChecked(true);
     } else {
         optNoUnit->setChecked(true);
@@ -145,6 +151,10 @@ void UnitDialog::showEvent(QShowEvent* event) {
 void UnitDialog::butOK_Click() {
     UnitChoice choice;
     choice.dislodged = !optNormal->isChecked();
+    if (m_types->checkedButton() == nullptr) {
+        choice.type = m_editedUnit.type;
+        choice.country = m_editedUnit.country;
+    }
     for (int k = 1; k <= m_game.countries.count(); ++k) {
         if (optA.at(k - 1)->isChecked()) {
             choice.type = std::string(1, 'A');

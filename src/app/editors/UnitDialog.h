@@ -2,7 +2,8 @@
 
 // frmUnit: the unit editor. It starts from the edited unit (EditedUnit) and leaves the
 // user's choice in it on OK: no unit, or one of the seven countries' army or fleet buttons
-// (each enabled only where such a unit may stand), normal or dislodged.
+// (each enabled only where such a unit may stand), normal or dislodged. A unit of a country
+// that is none of the seven keeps its type and country unless a type button is chosen.
 
 #include "game/ViewOptions.h"
 #include "model/Game.h"

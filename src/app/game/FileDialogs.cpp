@@ -28,10 +28,11 @@ QStringList GameFileFilters() {
 }
 
 int GameFileFilterIndex(const QString& currentFileName) {
-    if (currentFileName.isEmpty() || currentFileName.contains(QLatin1String(".wem"))) {
+    if (currentFileName.isEmpty() ||
+        currentFileName.contains(QLatin1String(".wem"), Qt::CaseInsensitive)) {
         return 0;
     }
-    if (currentFileName.contains(QLatin1String(".dat"))) {
+    if (currentFileName.contains(QLatin1String(".dat"), Qt::CaseInsensitive)) {
         return 1;
     }
     return 2;

@@ -29,7 +29,8 @@ public:
 QStringList GameFileFilters();
 
 // The filter preselected for the current file name: the first when the name contains
-// ".wem" or is empty, the second when it contains ".dat", else the third.
+// ".wem" or is empty, the second when it contains ".dat", else the third. Names keep their
+// letter case, so the test ignores it.
 int GameFileFilterIndex(const QString& currentFileName);
 
 class GameFileDialogs : public FileChooser {

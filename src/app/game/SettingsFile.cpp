@@ -17,16 +17,12 @@ QString SettingsFilePath(const QString& programFolder) {
     return QDir(configFolder).filePath(QString::fromLatin1(kSettingsFileName));
 }
 
-std::optional<std::variant<Settings, FileError>> LoadSettingsFile(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        return std::nullopt;
+Settings LoadSettingsFile(const QString& path) {
+    const auto content = ReadTextFile(path.toStdString());
+    if (!std::holds_alternative<std::string>(content)) {
+        return Settings{};
     }
-    const std::string fileName = QDir::toNativeSeparators(path).toStdString();
-    auto content = ReadTextFile(path.toStdString());
-    if (auto* error = std::get_if<FileError>(&content)) {
-        return *error;
-    }
-    return ReadSettings(std::get<std::string>(content), fileName);
+    return ReadSettings(std::get<std::string>(content));
 }
 
 bool SaveSettingsFile(const QString& path, const ViewOptions& view, const CountryColours& colours) {

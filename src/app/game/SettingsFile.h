@@ -6,15 +6,13 @@
 #include "game/Settings.h"
 
 #include <QString>
-#include <optional>
-#include <variant>
 
 namespace wem::app {
 
 QString SettingsFilePath(const QString& programFolder);
 
-// Nothing when there is no settings file; the settings or the damage found otherwise.
-std::optional<std::variant<Settings, FileError>> LoadSettingsFile(const QString& path);
+// What the file holds; a file that is missing or cannot be read holds nothing.
+Settings LoadSettingsFile(const QString& path);
 
 // Replaces the file whole; false when it cannot be written.
 bool SaveSettingsFile(const QString& path, const ViewOptions& view, const CountryColours& colours);

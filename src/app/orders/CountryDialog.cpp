@@ -2,6 +2,7 @@
 
 #include "game/DialogButtons.h"
 #include "game/DialogPlacement.h"
+#include "game/DialogTitleWidth.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -47,6 +48,7 @@ CountryDialog::CountryDialog(QWidget* parent) : QDialog(parent) {
     connect(butOK, &QPushButton::clicked, this, &CountryDialog::butOK_Click);
     connect(butCancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    FitWidthToTitle(this);
     adjustSize();
     PlaceBelowMainWindowCorner(this, butOK);
 }

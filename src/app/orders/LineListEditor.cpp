@@ -10,8 +10,8 @@
 namespace wem::app {
 
 LineListEditor::LineListEditor(QLineEdit* box, QListWidget* list, SortedList& lines,
-                               QObject* parent)
-    : QObject(parent), m_box(box), m_list(list), m_lines(lines) {
+                               std::function<Questions&()> questions, QObject* parent)
+    : QObject(parent), m_box(box), m_list(list), m_lines(lines), m_questions(std::move(questions)) {
     connect(m_list, &QListWidget::currentRowChanged, this, &LineListEditor::lineClicked);
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lineClicked(m_list->row(item)); });
@@ -45,7 +45,7 @@ void LineListEditor::focusBox() {
 }
 
 bool LineListEditor::enterLine() {
-    const int selected = EnterLine(m_lines, m_box->text().toStdString());
+    const int selected = EnterUserLine(m_lines, m_box->text().toStdString(), m_questions());
     if (selected < 0) {
         focusBox();
         return false;

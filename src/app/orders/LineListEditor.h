@@ -4,10 +4,12 @@
 // one line is built in the box and entered into the list, which mirrors one of the game's
 // sorted lists. Clicking a line copies it into the box for editing.
 
+#include "game/Questions.h"
 #include "model/SortedList.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -17,8 +19,10 @@ namespace wem::app {
 class LineListEditor : public QObject {
     Q_OBJECT
 public:
-    // The box and the list stay owned by their panel; `lines` is the game's list.
-    LineListEditor(QLineEdit* box, QListWidget* list, SortedList& lines, QObject* parent);
+    // The box and the list stay owned by their panel; `lines` is the game's list. A line
+    // refused on Enter is explained through questions.
+    LineListEditor(QLineEdit* box, QListWidget* list, SortedList& lines,
+                   std::function<Questions&()> questions, QObject* parent);
 
     QString text() const;
     // Whether the box holds more than blanks.
@@ -29,7 +33,8 @@ public:
     void clear();
     void focusBox();
 
-    // The Enter rule. False (only the focus returns to the box) when the text has no ")".
+    // The Enter rule. False (only the focus returns to the box, which keeps its text) when
+    // the text has no ")" or could not be saved.
     bool enterLine();
     // Removes the selected line. False when the list is empty or nothing is selected.
     bool deleteSelected();
@@ -42,6 +47,7 @@ private:
     QLineEdit* m_box;
     QListWidget* m_list;
     SortedList& m_lines;
+    std::function<Questions&()> m_questions;
 };
 
 } // namespace wem::app

@@ -68,8 +68,7 @@ void OrderExchange::butExport_Click() {
     }
 }
 
-// Each accepted line is entered as if typed, so the box ends empty and the next map click
-// names a unit.
+// Each accepted line is put into the order box and entered as if typed.
 void OrderExchange::butImport_Click() {
     const std::optional<QString> path =
         m_chooser->chooseFileToOpen(m_parent, orderFileRequest(" Import Orders"));
@@ -82,10 +81,7 @@ void OrderExchange::butImport_Click() {
                            Questions::Icon::Critical);
         return;
     }
-    if (ImportOrders(m_game, m_game.orderList, SplitLines(std::get<std::string>(content))) > 0) {
-        m_panel.showOrderList();
-        m_panel.butOrderCancel_Click();
-    }
+    ImportOrders(m_game, SplitLines(std::get<std::string>(content)), m_panel);
 }
 
 } // namespace wem::app

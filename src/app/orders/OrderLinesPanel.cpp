@@ -13,14 +13,15 @@
 namespace wem::app {
 
 OrderLinesPanel::OrderLinesPanel(const QString& caption, const OrderLinesNames& names,
-                                 SortedList& lines, const QString& helpTopic, QWidget* parent)
-    : QGroupBox(caption, parent) {
+                                 SortedList& lines, const QString& helpTopic,
+                                 std::function<Questions&()> questions, QWidget* parent)
+    : QGroupBox(caption, parent), m_questions(std::move(questions)) {
     setObjectName(QLatin1String(names.frame));
     m_box = new QLineEdit;
     m_box->setObjectName(QLatin1String(names.box));
     m_list = new QListWidget;
     m_list->setObjectName(QLatin1String(names.list));
-    m_editor = new LineListEditor(m_box, m_list, lines, this);
+    m_editor = new LineListEditor(m_box, m_list, lines, m_questions, this);
 
     m_enter = PanelButton(names.enter, tr("Enter"));
     m_cancel = PanelButton(names.cancel, tr("Cancel"));

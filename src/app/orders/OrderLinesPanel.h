@@ -4,8 +4,11 @@
 // built, its Enter and Cancel buttons, the sorted list of entered lines with Delete, Help
 // and Resolve below it. Each panel adds its own token buttons and actions.
 
+#include "game/Questions.h"
+
 #include <QGroupBox>
 #include <QList>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -44,12 +47,14 @@ signals:
 
 protected:
     OrderLinesPanel(const QString& caption, const OrderLinesNames& names, SortedList& lines,
-                    const QString& helpTopic, QWidget* parent);
+                    const QString& helpTopic, std::function<Questions&()> questions,
+                    QWidget* parent);
 
     // Places the box, a row of the panel's own buttons with Enter and Cancel, the list,
     // the row Delete, Help, Resolve, and the panel's further rows below.
     void layOut(const QList<QPushButton*>& tokenButtons, const QList<QWidget*>& below = {});
 
+    std::function<Questions&()> m_questions;
     LineListEditor* m_editor;
     QPushButton* m_enter;
     QPushButton* m_cancel;

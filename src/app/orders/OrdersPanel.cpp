@@ -24,8 +24,8 @@ const OrderLinesNames kNames{"fraOrders",     "txtOrder",        "lstOrders",
 
 OrdersPanel::OrdersPanel(Game& game, std::function<Questions&()> questions, QWidget* parent)
     : OrderLinesPanel(tr("Orders"), kNames, game.orderList, QStringLiteral("Entering orders"),
-                      parent),
-      m_game(game), m_questions(std::move(questions)) {
+                      std::move(questions), parent),
+      m_game(game) {
     m_delete->setToolTip(tr("Delete the selected order"));
     lineList()->setMinimumHeight(360);
 
@@ -83,8 +83,16 @@ void OrdersPanel::prepare() {
     m_editor->showLines();
 }
 
-void OrdersPanel::showOrderList() {
-    m_editor->showLines();
+void OrdersPanel::setText(const std::string& text) {
+    m_editor->setText(QString::fromStdString(text));
+}
+
+bool OrdersPanel::enter() {
+    if (!m_editor->enterLine()) {
+        return false;
+    }
+    m_entry.awaitingUnit = true;
+    return true;
 }
 
 void OrdersPanel::appendToken(const QString& token, bool awaitingUnitAfter) {
@@ -105,9 +113,7 @@ void OrdersPanel::MapDoubleClick() {
 }
 
 void OrdersPanel::butOrderOK_Click() {
-    if (m_editor->enterLine()) {
-        m_entry.awaitingUnit = true;
-    }
+    enter();
 }
 
 void OrdersPanel::butOrderCancel_Click() {

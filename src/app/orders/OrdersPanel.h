@@ -6,6 +6,7 @@
 
 #include "model/ProvinceAt.h"
 #include "orders/AddClickToOrder.h"
+#include "orders/OrderBox.h"
 #include "orders/OrderLinesPanel.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ struct Game;
 
 namespace wem::app {
 
-class OrdersPanel : public OrderLinesPanel {
+class OrdersPanel : public OrderLinesPanel, public OrderBox {
     Q_OBJECT
 public:
     OrdersPanel(Game& game, std::function<Questions&()> questions, QWidget* parent = nullptr);
@@ -25,8 +26,11 @@ public:
     // What RefreshPanels does when it shows the panel: the box is emptied, the next click
     // names a unit, and the list shows the game's order list.
     void prepare();
-    // The list shows the game's order list again (after Import, Paste or Open).
-    void showOrderList();
+
+    // The order box as Import and Paste fill it: the text goes into txtOrder, and enter()
+    // is the Enter button.
+    void setText(const std::string& text) override;
+    bool enter() override;
 
     // A left click on the map at `province` with the keyboard state `shift` (1 Shift,
     // 2 Ctrl).
@@ -54,7 +58,6 @@ private:
     void appendToken(const QString& token, bool awaitingUnitAfter);
 
     Game& m_game;
-    std::function<Questions&()> m_questions;
     OrderEntry m_entry;
 };
 

@@ -18,8 +18,7 @@ PasteCommand::PasteCommand(Game& game, OrdersPanel& panel, std::function<Questio
     connect(&panel, &OrdersPanel::pasteRequested, this, &PasteCommand::butPaste_Click);
 }
 
-// Each entered line leaves the box empty and the next map click naming a unit, as Enter
-// does.
+// Each repaired line goes into the order box and a complete one is entered as if typed.
 void PasteCommand::butPaste_Click() {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     if (text.empty()) {
@@ -31,10 +30,7 @@ void PasteCommand::butPaste_Click() {
     }
     const std::string country = PasteCountry.substr(0, 3);
     const PasteFixes fixes = LoadPasteFixes(m_programFolder.toStdString());
-    if (PasteOrders(m_game, m_game.orderList, text, country, fixes, m_questions()) > 0) {
-        m_panel.showOrderList();
-        m_panel.butOrderCancel_Click();
-    }
+    PasteOrders(m_game, text, country, fixes, m_questions(), m_panel);
 }
 
 } // namespace wem::app

@@ -25,8 +25,8 @@ const OrderLinesNames kNames{"fraAdjustments",     "txtAdjustment",        "lstA
 AdjustmentsPanel::AdjustmentsPanel(Game& game, std::function<Questions&()> questions,
                                    QWidget* parent)
     : OrderLinesPanel(tr("Adjustments"), kNames, game.adjustmentList,
-                      QStringLiteral("Entering adjustments"), parent),
-      m_game(game), m_questions(std::move(questions)) {
+                      QStringLiteral("Entering adjustments"), std::move(questions), parent),
+      m_game(game) {
     lineList()->setMinimumHeight(200);
     picAdjustments = new QLabel;
     picAdjustments->setObjectName(QStringLiteral("picAdjustments"));

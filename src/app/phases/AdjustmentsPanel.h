@@ -38,7 +38,6 @@ public:
 
 private:
     Game& m_game;
-    std::function<Questions&()> m_questions;
     QLabel* picAdjustments;
 };
 

@@ -23,8 +23,8 @@ const OrderLinesNames kNames{"fraRetreats",     "txtRetreat",        "lstRetreat
 
 RetreatsPanel::RetreatsPanel(Game& game, std::function<Questions&()> questions, QWidget* parent)
     : OrderLinesPanel(tr("Retreats"), kNames, game.retreatList, QStringLiteral("Entering retreats"),
-                      parent),
-      m_game(game), m_questions(std::move(questions)) {
+                      std::move(questions), parent),
+      m_game(game) {
     lineList()->setMinimumHeight(240);
     QPushButton* butDisband = PanelButton("butDisband", QStringLiteral("disband"));
     layOut({butDisband});

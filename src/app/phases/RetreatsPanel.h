@@ -41,7 +41,6 @@ public:
 
 private:
     Game& m_game;
-    std::function<Questions&()> m_questions;
     RetreatEntry m_entry;
 };
 

@@ -1,4 +1,5 @@
 #include "game/GameFile.h"
+#include "game/SeasonControl.h"
 #include "game/StartPosition.h"
 #include "model/ItemFormat.h"
 #include "model/Lookups.h"
@@ -70,7 +71,7 @@ constexpr int kNoLimit = 1 << 30;
 void readSituation(ItemReader& reader, const FileVersion& version, Game& game) {
     game.title = version.number > 0.6 ? reader.readText() : kDefaultTitle;
     game.season = reader.readText();
-    game.year = reader.readInteger();
+    game.year = ReadYear(reader);
     game.stage = reader.readText();
 }
 

@@ -57,7 +57,22 @@ std::string leadingNumber(std::string_view text) {
 
 } // namespace
 
-void NextSeason(Game& game) {
+int ReadYear(ItemReader& reader) {
+    const int year = reader.readInteger();
+    if (!reader.failed() && (year < kFirstYear || year > kLastYear)) {
+        reader.fail("the year " + std::to_string(year) + " is not between " +
+                    std::to_string(kFirstYear) + " and " + std::to_string(kLastYear));
+    }
+    return year;
+}
+
+bool NextSeason(Game& game, Questions& questions) {
+    if (game.season != "Spring" && game.year >= kLastYear) {
+        questions.tell("There is no next season: " + std::to_string(kLastYear) +
+                           " is the last year a game can hold.",
+                       Questions::Icon::Exclamation);
+        return false;
+    }
     if (game.season == "Spring") {
         game.season = "Autumn";
     } else {
@@ -68,6 +83,7 @@ void NextSeason(Game& game) {
     game.orderList.clear();
     game.orders.clear();
     game.gameText.clear();
+    return true;
 }
 
 int seasonItemFor(std::string_view season) {
@@ -89,7 +105,7 @@ int yearFromText(std::string_view text) {
         return 0;
     }
     const double value = std::floor(std::strtod(number.c_str(), nullptr));
-    return static_cast<int>(std::clamp(value, -32768.0, 32767.0));
+    return static_cast<int>(std::clamp(value, double{kFirstYear}, double{kLastYear}));
 }
 
 void applySeasonEdit(Game& game, int seasonItem, std::string_view yearText, int stageItem) {

@@ -3,7 +3,9 @@
 // Next season and the rules of the Edit season dialog (frmSeason). The window keeps the
 // file name and the panels; these functions change only the game.
 
+#include "game/Questions.h"
 #include "model/Game.h"
+#include "model/ItemFormat.h"
 
 #include <array>
 #include <string>
@@ -11,10 +13,18 @@
 
 namespace wem {
 
+// The years a game can hold: the range of the 16-bit Integer of its files.
+inline constexpr int kFirstYear = -32768;
+inline constexpr int kLastYear = 32767;
+
+// The year item of a game file or start.dat; one outside the range makes the file damaged.
+int ReadYear(ItemReader& reader);
+
 // Spring becomes Autumn; Autumn becomes Spring of the next year. Stage becomes "moves",
 // the order list, the orders and the season's game text are emptied. Units, ownership and
-// retreat closures stay.
-void NextSeason(Game& game);
+// retreat closures stay. After an Autumn of the last year nothing changes and the user is
+// told why (false).
+bool NextSeason(Game& game, Questions& questions);
 
 // The items of the dialog's two lists, in their order.
 inline constexpr std::array<const char*, 2> kSeasonItems = {"Spring", "Autumn"};

@@ -41,21 +41,19 @@ void writeLine(ItemWriter& writer, const std::string& text) {
     writer.endRecord();
 }
 
-Colour readColour(ItemReader& reader) {
-    const int value = reader.readInteger();
-    if (!reader.failed() && (value < 0 || value > kLargestColour)) {
-        reader.fail(std::to_string(value) + " is not a colour value (0 to 16777215)");
+// Reads the colours one item at a time, so that those before a bad item stay read; false
+// at a bad item.
+bool readColours(ItemReader& reader, Settings& settings) {
+    for (StoredColours& country : settings.colours) {
+        for (std::optional<Colour>* colour : {&country.fill, &country.text}) {
+            const int value = reader.readInteger();
+            if (reader.failed() || value < 0 || value > kLargestColour) {
+                return false;
+            }
+            *colour = value;
+        }
     }
-    return value;
-}
-
-CountryColours readColours(ItemReader& reader) {
-    CountryColours colours{};
-    for (UnitColours& country : colours) {
-        country.fill = readColour(reader);
-        country.text = readColour(reader);
-    }
-    return colours;
+    return true;
 }
 
 } // namespace
@@ -75,29 +73,33 @@ std::string WriteSettings(const ViewOptions& view, const CountryColours& colours
     return writer.contents();
 }
 
-std::variant<Settings, FileError> ReadSettings(const std::string& content,
-                                               const std::string& fileName) {
-    ItemReader reader(content, fileName);
+Settings ReadSettings(const std::string& content) {
+    ItemReader reader(content, kSettingsFileName);
     const std::string style = reader.readText();
     const std::string centreCount = reader.readText();
     const std::string borders = reader.readText();
     const std::string viewMode = reader.atEnd() ? "Edit" : reader.readText();
-    std::optional<CountryColours> colours;
-    if (!reader.failed() && !reader.atEnd()) {
-        colours = readColours(reader);
-    }
-    if (reader.failed()) {
-        return reader.error();
-    }
-
     Settings settings;
-    settings.view.style = styleNamed(style);
-    settings.view.showCentreCount = centreCount == "Show centre count";
-    settings.view.colourBordersByOwner = borders == "Show centre owners";
-    settings.view.showCentreOwners = false;
-    settings.view.viewOnly = viewMode == "View only";
-    settings.colours = colours;
+    const bool whole = !reader.failed() && (reader.atEnd() || readColours(reader, settings));
+    if (!whole) {
+        return settings;
+    }
+    ViewOptions view;
+    view.style = styleNamed(style);
+    view.showCentreCount = centreCount == "Show centre count";
+    view.colourBordersByOwner = borders == "Show centre owners";
+    view.showCentreOwners = false;
+    view.viewOnly = viewMode == "View only";
+    settings.view = view;
     return settings;
+}
+
+void ApplyUnitColours(const Settings& settings, Game& game) {
+    for (int c = 1; c <= game.countries.count() && c <= kCountryCount; ++c) {
+        const StoredColours& stored = settings.colours[static_cast<std::size_t>(c - 1)];
+        game.countries[c].fillColour = stored.fill.value_or(game.countries[c].fillColour);
+        game.countries[c].textColour = stored.text.value_or(game.countries[c].textColour);
+    }
 }
 
 } // namespace wem

@@ -1,5 +1,6 @@
 #include "game/StartPosition.h"
 
+#include "game/SeasonControl.h"
 #include "model/DataFolder.h"
 #include "model/ItemFormat.h"
 #include "model/Lookups.h"
@@ -57,7 +58,7 @@ std::variant<StartPosition, FileError> ReadStartFile(const Game& game, const std
     ItemReader reader(std::get<std::string>(std::move(contents)), path);
     StartPosition start;
     start.season = reader.readText();
-    start.year = reader.readInteger();
+    start.year = ReadYear(reader);
     do {
         const Unit unit = readStartUnit(game, reader);
         if (!reader.failed() && static_cast<int>(start.units.size()) == kMaxUnits) {

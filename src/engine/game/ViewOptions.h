@@ -17,6 +17,8 @@ struct ViewOptions {
 
     // Colour and Colour 3D draw in the countries' colours; the other two in black and white.
     bool colourStyle() const { return style == MapStyle::Colour3D || style == MapStyle::Colour; }
+
+    bool operator==(const ViewOptions&) const = default;
 };
 
 } // namespace wem

@@ -43,6 +43,8 @@ public:
 
     // Line of the last item read.
     int line() const { return m_itemLine; }
+    // Line where the next item begins, after atEnd() has said there is one.
+    int nextLine() const { return m_line; }
 
 private:
     std::optional<std::string> nextItem();

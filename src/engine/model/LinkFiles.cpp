@@ -26,6 +26,9 @@ std::optional<std::string> readLinkLine(const Game& game, std::string line, Link
     FixNames(game, line);
     const std::string location = takeField(line);
     const int p = FindProvince(game, location);
+    if (p == 0 && line.empty()) {
+        return std::nullopt; // no neighbours to store
+    }
     if (p == 0) {
         return "unknown location \"" + location + "\"";
     }

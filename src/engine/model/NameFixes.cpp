@@ -4,7 +4,7 @@
 #include "model/ItemFormat.h"
 #include "model/TextFile.h"
 
-#include <filesystem>
+#include <variant>
 
 namespace wem {
 
@@ -14,32 +14,37 @@ constexpr std::size_t kFixLength = 3;
 
 } // namespace
 
-std::optional<FileError> LoadNameFixes(Game& game, const std::string& folder) {
+NameFixesLoad LoadNameFixes(Game& game, const std::string& folder) {
     const std::string path = DataFilePath(folder, "fixnames.dat");
-    if (!std::filesystem::exists(path)) {
-        game.nameFixes.clear();
-        return std::nullopt;
-    }
     auto contents = ReadTextFile(path);
-    if (auto* error = std::get_if<FileError>(&contents)) {
-        return *error;
+    if (std::holds_alternative<FileError>(contents)) {
+        game.nameFixes.clear();
+        return {};
     }
     ItemReader reader(std::get<std::string>(std::move(contents)), path);
     decltype(game.nameFixes) fixes;
+    NameFixesLoad load;
     while (!reader.atEnd()) {
+        if (fixes.count() == kMaxNameFixes) {
+            load.unread = FileError{path, reader.nextLine(),
+                                    "only the first " + std::to_string(kMaxNameFixes) +
+                                        " name repairs are used; the records from this line "
+                                        "on are not read"};
+            break;
+        }
         NameFix fix;
         fix.from = reader.readText();
         fix.to = reader.readText();
-        if (!reader.failed() && fix.from.size() == kFixLength && fix.to.size() == kFixLength &&
-            !fixes.append(fix)) {
-            reader.fail("more than " + std::to_string(kMaxNameFixes) + " name repairs");
-        }
         if (reader.failed()) {
-            return reader.error();
+            load.error = reader.error();
+            return load;
+        }
+        if (fix.from.size() == kFixLength && fix.to.size() == kFixLength) {
+            fixes.append(fix);
         }
     }
     game.nameFixes = fixes;
-    return std::nullopt;
+    return load;
 }
 
 void FixNames(const Game& game, std::string& text) {

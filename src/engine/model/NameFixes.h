@@ -11,11 +11,17 @@
 
 namespace wem {
 
-// Reads fixnames.dat from the folder into game.nameFixes: at most 20 pairs, and a pair
-// counts only when both texts have exactly three characters. A missing file means no
-// repairs and is not an error; a damaged one, or a 21st pair, is, and leaves the repairs
-// as they were.
-std::optional<FileError> LoadNameFixes(Game& game, const std::string& folder);
+struct NameFixesLoad {
+    // A damaged file: the repairs are left as they were.
+    std::optional<FileError> error;
+    // Records after the twentieth pair, which are not read: where they begin.
+    std::optional<FileError> unread;
+};
+
+// Reads fixnames.dat from the folder into game.nameFixes: the first 20 pairs, and a pair
+// counts only when both texts have exactly three characters. A file that is missing or
+// cannot be opened means no repairs and is no error.
+NameFixesLoad LoadNameFixes(Game& game, const std::string& folder);
 
 // Applies the pairs in order, each to the first occurrence of its From text only; a later
 // pair sees the text as repaired by the earlier ones. The text keeps its length.

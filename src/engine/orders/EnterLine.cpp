@@ -1,5 +1,7 @@
 #include "orders/EnterLine.h"
 
+#include "model/ItemFormat.h"
+
 namespace wem {
 
 int EnterLine(SortedList& list, const std::string& text) {
@@ -25,6 +27,17 @@ int EnterLine(SortedList& list, const std::string& text) {
         }
     }
     return selected;
+}
+
+int EnterUserLine(SortedList& list, const std::string& text, Questions& questions) {
+    const std::string reason =
+        text.find(')') == std::string::npos ? std::string() : unstorableTextReason(text);
+    if (!reason.empty()) {
+        questions.tell("The line cannot be entered:\r   " + text + "\r" + reason + ".",
+                       Questions::Icon::Exclamation);
+        return -1;
+    }
+    return EnterLine(list, text);
 }
 
 } // namespace wem

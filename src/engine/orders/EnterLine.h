@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Questions.h"
 #include "model/SortedList.h"
 
 #include <string>
@@ -12,5 +13,11 @@ namespace wem {
 // way, the text is added unchanged, and the index of the last line equal to it (the line
 // to select) is returned.
 int EnterLine(SortedList& list, const std::string& text);
+
+// The Enter action on a line the user typed or brought into a panel's box: EnterLine, except
+// that a line the game file could not keep (a double quote, a line break) is not entered and
+// the user is told why. The game text takes the lines of every phase, so nothing that the
+// file cannot hold may enter any list.
+int EnterUserLine(SortedList& list, const std::string& text, Questions& questions);
 
 } // namespace wem

@@ -2,7 +2,6 @@
 
 #include "model/Lookups.h"
 #include "model/OrderText.h"
-#include "orders/EnterLine.h"
 
 namespace wem {
 
@@ -47,7 +46,7 @@ bool looksLikeOrder(const std::string& line) {
 
 } // namespace
 
-int ImportOrders(const Game& game, SortedList& list, const std::vector<std::string>& lines) {
+int ImportOrders(const Game& game, const std::vector<std::string>& lines, OrderBox& box) {
     std::string currentCountry;
     int entered = 0;
     for (const std::string& fileLine : lines) {
@@ -58,8 +57,9 @@ int ImportOrders(const Game& game, SortedList& list, const std::vector<std::stri
             line = currentCountry + " " + line;
             hasCountry = true;
         }
-        if (hasCountry && looksLikeOrder(line) && EnterLine(list, line) >= 0) {
-            ++entered;
+        if (hasCountry && looksLikeOrder(line)) {
+            box.setText(line);
+            entered += box.enter() ? 1 : 0;
         }
     }
     return entered;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Game.h"
-#include "model/SortedList.h"
+#include "orders/OrderBox.h"
 
 #include <string>
 #include <vector>
@@ -10,8 +10,8 @@ namespace wem {
 
 // Import's line rules: picks the order lines out of a text file's lines (written by the
 // system or by hand), puts the country of the last heading that names a power in front of
-// a line that has none, and enters each accepted line into the list with the Enter rule.
+// a line that has none, and puts each accepted line into the order box and enters it.
 // Other lines are skipped silently. Returns how many lines were entered.
-int ImportOrders(const Game& game, SortedList& list, const std::vector<std::string>& lines);
+int ImportOrders(const Game& game, const std::vector<std::string>& lines, OrderBox& box);
 
 } // namespace wem

@@ -3,7 +3,6 @@
 #include "model/Lookups.h"
 #include "model/OrderText.h"
 #include "model/TextFile.h"
-#include "orders/EnterLine.h"
 
 namespace wem {
 
@@ -181,8 +180,8 @@ bool PasteOrder(const Game& game, const std::vector<PasteFix>& fixes, std::strin
     }
 }
 
-int PasteOrders(const Game& game, SortedList& list, std::string_view text,
-                const std::string& country, const PasteFixes& table, Questions& questions) {
+int PasteOrders(const Game& game, std::string_view text, const std::string& country,
+                const PasteFixes& table, Questions& questions, OrderBox& box) {
     const std::string problems = PasteFixesProblems(table);
     if (!problems.empty()) {
         questions.tell(problems, Questions::Icon::Warning);
@@ -198,8 +197,9 @@ int PasteOrders(const Game& game, SortedList& list, std::string_view text,
             line = prefix + line;
         }
         std::string orderBox;
-        if (PasteOrder(game, table.fixes, line, orderBox, questions) &&
-            EnterLine(list, orderBox) >= 0) {
+        const bool complete = PasteOrder(game, table.fixes, line, orderBox, questions);
+        box.setText(orderBox);
+        if (complete && box.enter()) {
             ++entered;
         }
     }

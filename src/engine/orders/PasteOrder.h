@@ -5,7 +5,7 @@
 
 #include "game/Questions.h"
 #include "model/Game.h"
-#include "model/SortedList.h"
+#include "orders/OrderBox.h"
 #include "orders/PasteFixes.h"
 
 #include <string>
@@ -22,9 +22,10 @@ bool PasteOrder(const Game& game, const std::vector<PasteFix>& fixes, std::strin
 
 // The Paste command on a text for one country (its abbreviation, "ENG"): the table's
 // problems are told once, the text is cut at every line end, each line of four characters
-// or more gets the country in front unless it begins with it, and each line PasteOrder
-// completes is entered with the Enter rule. Returns how many lines were entered.
-int PasteOrders(const Game& game, SortedList& list, std::string_view text,
-                const std::string& country, const PasteFixes& table, Questions& questions);
+// or more gets the country in front unless it begins with it, PasteOrder's result goes
+// into the order box, and a line it completes is entered. The box keeps the best guess of
+// a line that was skipped. Returns how many lines were entered.
+int PasteOrders(const Game& game, std::string_view text, const std::string& country,
+                const PasteFixes& table, Questions& questions, OrderBox& box);
 
 } // namespace wem

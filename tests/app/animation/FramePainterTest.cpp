@@ -40,11 +40,11 @@ protected:
         setGameText(game, lines);
         const AnimationTrackBuild built = buildAnimationTrack(game, [] { return 0.5f; });
         EXPECT_TRUE(built.track.has_value()) << built.error;
-        FramePainter painter(game, options, folder.path());
-        EXPECT_TRUE(painter.error().isEmpty()) << painter.error().toStdString();
+        FramePainter painter(game, folder.path());
         std::vector<QImage> images;
         for (int f : frames) {
-            images.push_back(painter.paint(composeFrame(*built.track, f)).copy());
+            images.push_back(painter.paint(composeFrame(*built.track, f), options).copy());
+            EXPECT_TRUE(painter.error().isEmpty()) << painter.error().toStdString();
         }
         return images;
     }
@@ -198,9 +198,43 @@ TEST_F(FramePainterTest, CentreBordersShowTheOwnersAtTheStartUntilTheAdjustments
     }
 }
 
+// Each frame takes the map style and the centre count of its moment.
+TEST_F(FramePainterTest, EveryFrameFollowsTheViewOptionsOfItsMoment) {
+    setGameText(game, {"  ENG A(lon) - wal  "});
+    const AnimationTrackBuild built = buildAnimationTrack(game, [] { return 0.5f; });
+    ASSERT_TRUE(built.track.has_value());
+    FramePainter painter(game, folder.path());
+    ViewOptions grey;
+    grey.style = MapStyle::Grey;
+    ViewOptions counted = grey;
+    counted.showCentreCount = true;
+    const struct {
+        const ViewOptions& options;
+        QRgb corner;
+    } moments[] = {
+        {options, kBackground},
+        {grey, ProgramFolder::kGreyBackground},
+        {counted, ProgramFolder::kGreyBackground},
+        {options, kBackground},
+    };
+    std::vector<QImage> images;
+    for (const auto& moment : moments) {
+        images.push_back(painter.paint(composeFrame(*built.track, 50), moment.options).copy());
+        EXPECT_EQ(images.back().pixel(2, images.back().height() - 3), moment.corner);
+    }
+    // The centre-count key stands at the top right.
+    const QRect key(images[0].width() - 200, 0, 200, 200);
+    EXPECT_NE(images[2].copy(key), images[1].copy(key)) << "the count shown from this frame";
+    EXPECT_EQ(images[3], images[0]) << "back to the first options, the first picture";
+}
+
 TEST_F(FramePainterTest, AMissingMapBitmapIsReported) {
     std::filesystem::remove(folder.file(QStringLiteral("map.bmp")).toStdString());
-    FramePainter painter(game, options, folder.path());
+    FramePainter painter(game, folder.path());
+    setGameText(game, {"  ENG A(lon) - wal  "});
+    const AnimationTrackBuild built = buildAnimationTrack(game, [] { return 0.5f; });
+    ASSERT_TRUE(built.track.has_value());
+    painter.paint(composeFrame(*built.track, 0), options);
     EXPECT_TRUE(painter.error().contains(QStringLiteral("map.bmp")));
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace wem::test {
 namespace {
@@ -108,6 +109,43 @@ TEST_F(UnitDialogTest, DeleteRemovesWhateverWasChosenAndCancelKeepsTheUnit) {
     EXPECT_EQ(kept.country, "FRA");
     EXPECT_EQ(kept.type, "A");
     EXPECT_EQ(kept.status, "");
+}
+
+// A unit of a country that is none of the seven (from a game file, say) has no type button:
+// none is selected, and OK keeps its type and country unless the user picks a button.
+TEST_F(UnitDialogTest, AUnitOfAnUnknownCountryKeepsItsTypeAndCountry) {
+    const struct {
+        const char* name;
+        std::function<void(app::UnitDialog&)> choose;
+        const char* type;
+        const char* country;
+        const char* status;
+    } cases[] = {
+        {"OK alone", [](app::UnitDialog&) {}, "A", "XXX", ""},
+        {"status only", [](app::UnitDialog& d) { d.dislodgedButton()->click(); }, "A", "XXX",
+         "dislodged"},
+        {"a country's army", [](app::UnitDialog& d) { d.armyButton(2)->click(); }, "A", "FRA", ""},
+        {"no unit", [](app::UnitDialog& d) { d.noUnitButton()->click(); }, "", "XXX", ""},
+        {"Delete", [](app::UnitDialog& d) { d.butDelete_Click(); }, "", "XXX", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Unit stray = unitAt("par");
+        stray.country = "XXX";
+        auto dialog = open(stray);
+        for (int k = 1; k <= kCountryCount; ++k) {
+            EXPECT_FALSE(dialog->armyButton(k)->isChecked() || dialog->fleetButton(k)->isChecked());
+        }
+        EXPECT_FALSE(dialog->noUnitButton()->isChecked());
+        c.choose(*dialog);
+        if (dialog->isVisible()) {
+            dialog->butOK_Click();
+        }
+        EXPECT_EQ(stray.type, c.type);
+        EXPECT_EQ(stray.country, c.country);
+        EXPECT_EQ(stray.status, c.status);
+        EXPECT_EQ(stray.location, "par");
+    }
 }
 
 } // namespace

@@ -98,11 +98,34 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     EXPECT_EQ(window->game().title, "Current game");
     EXPECT_EQ(window->game().units.count(), 22);
     EXPECT_EQ(fileLabel(), current);
-    EXPECT_TRUE(action("mnuFileSave")->isEnabled());
 
     files.openAnswer.reset();
     action("mnuFileOpen")->trigger();
     EXPECT_EQ(told().size(), 1u) << "cancel says nothing";
+}
+
+// Save follows the read-only option of the last Open that was not cancelled, whether or not
+// its file could be read.
+TEST_F(FileCommandsTest, SaveIsEnabledFromTheReadOnlyOptionBeforeTheFileIsRead) {
+    const QString good = saveAs(QStringLiteral("good.wem"));
+    const QString damaged = QString::fromStdString(folder.folder().write("damaged.wem", "lots"));
+    const struct {
+        QString path;
+        bool readOnly;
+        bool saveEnabled;
+    } opens[] = {
+        {good, true, false}, {damaged, false, true}, {damaged, true, false},
+        {good, false, true}, {damaged, true, false}, {good, true, false},
+    };
+    for (const auto& open : opens) {
+        SCOPED_TRACE(open.path.toStdString() + (open.readOnly ? " read-only" : ""));
+        files.openAnswer = app::OpenChoice{open.path, open.readOnly};
+        action("mnuFileOpen")->trigger();
+        EXPECT_EQ(action("mnuFileSave")->isEnabled(), open.saveEnabled);
+    }
+    files.openAnswer.reset();
+    action("mnuFileOpen")->trigger();
+    EXPECT_FALSE(action("mnuFileSave")->isEnabled()) << "a cancelled Open changes nothing";
 }
 
 TEST_F(FileCommandsTest, TheCommandLineFileIsOpenedAtStartUp) {
@@ -122,11 +145,22 @@ TEST_F(FileCommandsTest, TheCommandLineFileIsOpenedAtStartUp) {
     EXPECT_FALSE(told().empty());
 }
 
+// File names keep their letter case; the extension test ignores it.
 TEST(GameFileFilters, ThePreselectedFilterFollowsTheCurrentFileName) {
-    EXPECT_EQ(app::GameFileFilterIndex(QString()), 0);
-    EXPECT_EQ(app::GameFileFilterIndex(QStringLiteral("/games/club.wem")), 0);
-    EXPECT_EQ(app::GameFileFilterIndex(QStringLiteral("/games/old.dat")), 1);
-    EXPECT_EQ(app::GameFileFilterIndex(QStringLiteral("/games/old.txt")), 2);
+    const std::pair<const char*, int> cases[] = {
+        {"", 0},
+        {"/games/club.wem", 0},
+        {"/games/GAME.WEM", 0},
+        {"/games/Club.Wem", 0},
+        {"/games/old.dat", 1},
+        {"/games/OLD.DAT", 1},
+        {"/Games.WEM/old.dat", 0},
+        {"/games/old.txt", 2},
+        {"/games/WEMDAT", 2},
+    };
+    for (const auto& [name, filter] : cases) {
+        EXPECT_EQ(app::GameFileFilterIndex(QString::fromLatin1(name)), filter) << name;
+    }
     EXPECT_EQ(app::GameFileFilters().size(), 3);
 }
 

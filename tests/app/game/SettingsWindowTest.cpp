@@ -50,21 +50,53 @@ TEST_F(SettingsWindowTest, ExitEndsWithoutWritingTheSettings) {
     EXPECT_FALSE(std::filesystem::exists(settingsFile()));
 }
 
-TEST_F(SettingsWindowTest, ADamagedFileIsReportedAndTheDefaultsStand) {
+// Exit keeps ending the program without the settings; the quit shortcut closes the window as
+// its close box does, so the settings are written.
+TEST_F(SettingsWindowTest, TheQuitShortcutClosesTheWindowAndWritesTheSettings) {
+    EXPECT_TRUE(action("mnuFileExit")->shortcut().isEmpty());
+    QList<QAction*> quitting;
+    for (QAction* candidate : window->findChildren<QAction*>()) {
+        if (candidate->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q)) {
+            quitting.append(candidate);
+        }
+    }
+    ASSERT_EQ(quitting.size(), 1);
+    EXPECT_TRUE(window->actions().contains(quitting.front())) << "a shortcut of the window";
+    ViewOptions options;
+    options.style = MapStyle::Grey;
+    window->setViewOptions(options);
+    quitting.front()->trigger();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(std::filesystem::exists(settingsFile()));
+    EXPECT_EQ(startWindow()->viewOptions().style, MapStyle::Grey);
+}
+
+TEST_F(SettingsWindowTest, ADamagedFileIsReadUpToItsFirstBadItemWithoutAMessage) {
     folder.folder().write("wem.ini", "\"Grey\"\r\n\"Show centre count\"\r\n\"Edit\"\r\n\"Edit\"\r\n"
                                      "1,2\r\n3,oops\r\n");
     const auto next = startWindow();
-    ASSERT_EQ(told().size(), 1u);
-    EXPECT_NE(told().front().find("wem.ini, line 6"), std::string::npos) << told().front();
+    EXPECT_TRUE(told().empty());
     const ViewOptions read = next->viewOptions();
-    EXPECT_EQ(read.style, MapStyle::Colour3D);
+    EXPECT_EQ(read.style, MapStyle::Colour3D) << "the Map menu keeps its check marks";
     EXPECT_FALSE(read.showCentreCount);
     Game defaults;
     LoadCountries(defaults);
-    for (int c = 1; c <= kCountryCount; ++c) {
+    EXPECT_EQ(next->game().countries[1].fillColour, 1) << "colours read before the bad item stay";
+    EXPECT_EQ(next->game().countries[1].textColour, 2);
+    EXPECT_EQ(next->game().countries[2].fillColour, 3);
+    EXPECT_EQ(next->game().countries[2].textColour, defaults.countries[2].textColour);
+    for (int c = 3; c <= kCountryCount; ++c) {
         EXPECT_EQ(next->game().countries[c].fillColour, defaults.countries[c].fillColour) << c;
         EXPECT_EQ(next->game().countries[c].textColour, defaults.countries[c].textColour) << c;
     }
+}
+
+TEST_F(SettingsWindowTest, ASettingsFileThatCannotBeReadMeansTheDefaults) {
+    std::filesystem::create_directory(settingsFile());
+    const auto next = startWindow();
+    EXPECT_TRUE(told().empty());
+    EXPECT_EQ(next->viewOptions().style, MapStyle::Colour3D);
+    EXPECT_EQ(next->game().countries[1].fillColour, Rgb(255, 0, 0));
 }
 
 TEST_F(SettingsWindowTest, AShortFileSetsTheMenuAndKeepsTheDefaultColours) {

@@ -83,8 +83,18 @@ TEST_F(OrderExchangeTest, ImportPicksOrdersOutOfHeadingsQuotesAndGameTextLines) 
     EXPECT_TRUE(chooser.openRequests[0].filters.front().startsWith(QStringLiteral("Text files")));
     EXPECT_EQ(window->game().orderList.lines(), expected);
     EXPECT_EQ(shownLines(), expected);
-    EXPECT_EQ(control<QLineEdit>("txtOrder")->text(), QString());
     EXPECT_TRUE(told().empty());
+
+    // Each line went through the order box and Enter: the last accepted line had no ")"
+    // and stays in the box, the last line entered stays selected, and Delete removes it.
+    EXPECT_EQ(control<QLineEdit>("txtOrder")->text(), QStringLiteral("ENG A(yor - lon"));
+    ASSERT_NE(control<QListWidget>("lstOrders")->currentItem(), nullptr);
+    EXPECT_EQ(control<QListWidget>("lstOrders")->currentItem()->text(),
+              QStringLiteral("ENG F(lon) hold"));
+    click("butOrderDelete");
+    expected.erase(std::find(expected.begin(), expected.end(), "ENG F(lon) hold"));
+    EXPECT_EQ(window->game().orderList.lines(), expected);
+    EXPECT_EQ(control<QLineEdit>("txtOrder")->text(), QString());
 }
 
 TEST_F(OrderExchangeTest, ImportCancelledOrUnreadableLeavesTheListAlone) {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -91,6 +92,19 @@ TEST_F(PasteCommandTest, ALineThatCannotBeReadIsOfferedForEditingWithTheBestGues
     // The edited line is read again; the cancelled one is skipped and reading goes on.
     EXPECT_EQ(window->game().orderList.lines(),
               (std::vector<std::string>{"ENG A(lvp) - yor", "ENG F(lon) - wal"}));
+}
+
+// The lines go through the order box: a skipped last line leaves its best guess there,
+// the last line entered stays selected, and Delete right after removes it.
+TEST_F(PasteCommandTest, TheOrderBoxKeepsTheBestGuessOfASkippedLastLine) {
+    paste("A lon - yor\nA lvp - wal\nFleet edi to wal", "optEngland");
+    EXPECT_EQ(inputPrompts().size(), 1u);
+    EXPECT_EQ(control<QLineEdit>("txtOrder")->text(), QStringLiteral("ENG F(edi)"));
+    auto* list = control<QListWidget>("lstOrders");
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("ENG A(lvp) - wal"));
+    control<QPushButton>("butOrderDelete")->click();
+    EXPECT_EQ(window->game().orderList.lines(), std::vector<std::string>{"ENG A(lon) - yor"});
 }
 
 TEST_F(PasteCommandTest, TheChosenPowerPrefixesEveryLine) {

@@ -198,6 +198,9 @@ TEST(ReadGameFile, RefusesDamagedFilesAndLeavesTheSituationUntouched) {
     const test::BadFileCase cases[] = {
         {"malformed year", "\"WEM v5.5\"\r\n\"T\",\"Spring\",19x1,\"moves\"\r\n0\r\n", 2,
          "whole number"},
+        {"year beyond the 16-bit range",
+         "\"WEM v5.5\"\r\n\"T\",\"Spring\",32768,\"moves\"\r\n0\r\n0\r\n0\r\n", 2,
+         "the year 32768 is not between -32768 and 32767"},
         {"ends inside the units",
          "\"WEM v5.5\"\r\n\"T\",\"Spring\",1901,\"moves\"\r\n2\r\n"
          "\"ENG\",\"A\",\"lon\",\"\",\"\",\"\"\r\n\"ENG\",\"A\"\r\n",

@@ -28,15 +28,6 @@ Game gameTitled(const std::string& title) {
     return game;
 }
 
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A folder "games" holding game.wem, saved from an older situation.
 class SaveFaultTest : public ::testing::Test {
 protected:
@@ -72,7 +63,8 @@ protected:
         EXPECT_EQ(said.rfind(path + ": ", 0), 0u) << said;
         EXPECT_NE(said.find(reason), std::string::npos) << said;
         EXPECT_EQ(folder.read("games/game.wem"), oldBytes);
-        EXPECT_EQ(namesIn(games), std::vector<std::string>{"game.wem"}) << "no temporary file left";
+        EXPECT_EQ(test::NamesIn(games), std::vector<std::string>{"game.wem"})
+            << "no temporary file left";
     }
 
     test::TempFolder folder;

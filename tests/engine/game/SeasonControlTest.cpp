@@ -1,5 +1,6 @@
 #include "game/SeasonControl.h"
 
+#include "support/ScriptedQuestions.h"
 #include "support/TestBoard.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,12 @@ TEST(NextSeason, StartsTheMovesOfTheNextSeason) {
         const char* nextSeason;
         int nextYear;
     };
-    const Case cases[] = {{"Spring", 1901, "Autumn", 1901}, {"Autumn", 1901, "Spring", 1902}};
+    const Case cases[] = {{"Spring", 1901, "Autumn", 1901},
+                          {"Autumn", 1901, "Spring", 1902},
+                          {"Spring", 32767, "Autumn", 32767},
+                          {"Autumn", 32766, "Spring", 32767}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.season);
+        SCOPED_TRACE(std::string(c.season) + " " + std::to_string(c.year));
         test::TestBoard board;
         board.centre("lon", "ENG", true, "FRA").closed("lon");
         board.unit("ENG", "A", "lon", "dislodged", "wal").text("  ENG A(lon) hold  ");
@@ -26,7 +30,9 @@ TEST(NextSeason, StartsTheMovesOfTheNextSeason) {
         game.stage = "finished";
         game.orderList.add("ENG A(lon) hold");
         game.orders.append(Order{});
-        NextSeason(game);
+        test::ScriptedQuestions questions;
+        EXPECT_TRUE(NextSeason(game, questions));
+        EXPECT_TRUE(questions.asked.empty());
         EXPECT_EQ(game.season, c.nextSeason);
         EXPECT_EQ(game.year, c.nextYear);
         EXPECT_EQ(game.stage, "moves");
@@ -39,6 +45,27 @@ TEST(NextSeason, StartsTheMovesOfTheNextSeason) {
         EXPECT_EQ(game.provinces[1].owner, "FRA");
         EXPECT_FALSE(game.provinces[1].retreatOpen);
     }
+}
+
+// The game's files hold a 16-bit year: there is no season after the Autumn of 32767.
+TEST(NextSeason, IsRefusedAfterTheAutumnOfTheLastYear) {
+    test::TestBoard board;
+    board.unit("ENG", "A", "lon").text("  ENG A(lon) hold  ");
+    Game& game = board.game;
+    game.season = "Autumn";
+    game.year = 32767;
+    game.stage = "finished";
+    game.orderList.add("ENG A(lon) hold");
+    test::ScriptedQuestions questions;
+    EXPECT_FALSE(NextSeason(game, questions));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].kind, "tell");
+    EXPECT_NE(questions.asked[0].text.find("32767 is the last year"), std::string::npos);
+    EXPECT_EQ(game.season, "Autumn");
+    EXPECT_EQ(game.year, 32767);
+    EXPECT_EQ(game.stage, "finished");
+    EXPECT_EQ(game.orderList.count(), 1);
+    EXPECT_EQ(game.gameText.count(), 1);
 }
 
 TEST(EditSeason, YearText) {

@@ -120,6 +120,8 @@ TEST(ReadStartFile, RepairsLocationsAndRefusesDamagedFiles) {
         {"bad unit type", "\"Spring\",1901\r\n\"ENG\",\"a\",\"lon\"\r\n", 2, "neither"},
         {"no units", "\"Spring\",1901\r\n", 2, "ends before"},
         {"malformed year", "\"Spring\",19o1\r\n\"ENG\",\"A\",\"lon\"\r\n", 1, "whole number"},
+        {"year beyond the 16-bit range", "\"Spring\",-32769\r\n\"ENG\",\"A\",\"lon\"\r\n", 1,
+         "the year -32769"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,8 +5,10 @@
 #include "model/NameFixes.h"
 #include "model/ProvinceFile.h"
 #include "support/FileErrorCases.h"
+#include "support/ScriptedQuestions.h"
 #include "support/TempFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -51,48 +53,74 @@ std::string fixRecords(int count, const std::string& prefix) {
     return text;
 }
 
-TEST(LoadNameFixes, SkipsPairsNotOfThreeCharactersAndRefusesATwentyFirst) {
+TEST(LoadNameFixes, SkipsPairsNotOfThreeCharactersAndReadsOnlyTheFirstTwenty) {
     // Bad pairs first: they do not take a slot and do not count towards the twenty.
     const std::string badPairs = "\"GO\",\"LYO\"\r\n\"GOL\",\"LYON\"\r\n\"\",\"\"\r\n";
-    test::TempFolder folder;
-    folder.write("fixnames.dat", badPairs + fixRecords(20, "Qx"));
-    Game game;
-    ASSERT_EQ(LoadNameFixes(game, folder.path()), std::nullopt);
-    ASSERT_EQ(game.nameFixes.count(), 20);
-    EXPECT_EQ(game.nameFixes[1].from, "QxA");
-    EXPECT_EQ(game.nameFixes[1].to, "zxA");
-    EXPECT_EQ(game.nameFixes[20].from, "QxT");
-
-    folder.write("fixnames.dat", badPairs + fixRecords(21, "Rx"));
-    const auto refused = LoadNameFixes(game, folder.path());
-    ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->line, 24);
-    EXPECT_NE(refused->reason.find("more than 20 name repairs"), std::string::npos);
-    EXPECT_EQ(game.nameFixes[1].from, "QxA") << "the repairs read before are kept";
+    const struct {
+        const char* name;
+        std::string contents;
+        int unreadFromLine; // 0: everything read
+    } cases[] = {
+        {"twenty pairs", badPairs + fixRecords(20, "Qx"), 0},
+        {"twenty-one pairs", badPairs + fixRecords(21, "Qx"), 24},
+        {"a bad record after the twentieth pair", badPairs + fixRecords(20, "Qx") + "\"x\"", 24},
+        {"a damaged record after the twentieth pair", fixRecords(20, "Qx") + "\"QxU", 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        folder.write("fixnames.dat", c.contents);
+        Game game;
+        const NameFixesLoad load = LoadNameFixes(game, folder.path());
+        EXPECT_EQ(load.error, std::nullopt);
+        ASSERT_EQ(game.nameFixes.count(), 20);
+        EXPECT_EQ(game.nameFixes[1].from, "QxA");
+        EXPECT_EQ(game.nameFixes[1].to, "zxA");
+        EXPECT_EQ(game.nameFixes[20].from, "QxT");
+        if (c.unreadFromLine == 0) {
+            EXPECT_EQ(load.unread, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(load.unread.has_value());
+        EXPECT_EQ(load.unread->file, folder.file("fixnames.dat"));
+        EXPECT_EQ(load.unread->line, c.unreadFromLine);
+        EXPECT_NE(load.unread->reason.find("only the first 20 name repairs"), std::string::npos);
+    }
 }
 
 TEST(LoadNameFixes, ThreeCharacterPairsAreRead) {
     test::TempFolder folder;
     folder.write("fixnames.dat", "\"GOL\",\"LYO\"\n\"xx\",\"yyy\"\n\"NRG\"\n\"NWG\"\n");
     Game game;
-    ASSERT_EQ(LoadNameFixes(game, folder.path()), std::nullopt);
+    ASSERT_EQ(LoadNameFixes(game, folder.path()).error, std::nullopt);
     ASSERT_EQ(game.nameFixes.count(), 2);
     EXPECT_EQ(game.nameFixes[2].from, "NRG");
     EXPECT_EQ(game.nameFixes[2].to, "NWG");
 }
 
-TEST(LoadNameFixes, MissingFileMeansNoRepairsButADamagedOneIsReported) {
+TEST(LoadNameFixes, AFileThatCannotBeOpenedMeansNoRepairsButADamagedOneIsReported) {
     test::TempFolder folder;
     Game game;
     addFix(game, "old", "new");
-    EXPECT_EQ(LoadNameFixes(game, folder.path()), std::nullopt);
+    const NameFixesLoad missing = LoadNameFixes(game, folder.path());
+    EXPECT_EQ(missing.error, std::nullopt);
+    EXPECT_EQ(missing.unread, std::nullopt);
     EXPECT_EQ(game.nameFixes.count(), 0);
 
+    addFix(game, "old", "new");
+    std::filesystem::create_directory(folder.file("fixnames.dat"));
+    EXPECT_EQ(LoadNameFixes(game, folder.path()).error, std::nullopt)
+        << "a folder cannot be opened";
+    EXPECT_EQ(game.nameFixes.count(), 0);
+    std::filesystem::remove(folder.file("fixnames.dat"));
+
+    addFix(game, "old", "new");
     folder.write("fixnames.dat", "\"GOL\",\"LYO\"\r\n\"NRG\"\r\n");
-    const auto error = LoadNameFixes(game, folder.path());
+    const auto error = LoadNameFixes(game, folder.path()).error;
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, folder.file("fixnames.dat"));
     EXPECT_EQ(error->line, 3);
+    EXPECT_EQ(game.nameFixes.count(), 1) << "the repairs are left as they were";
 }
 
 TEST(LoadCountries, FillsTheSevenCountriesWithDefaultColours) {
@@ -220,7 +248,9 @@ TEST(LoadLinks, StoresNeighboursInPlaceAndBlankFieldsAsEmptyEntries) {
                "\r\n"
                "bbb\n"
                "ccc,aaa,bbb,ddd,eee\rccc,eee\r\n"
-               "ddd,xyz,aaa",
+               "ddd,xyz,aaa\r\n"
+               "zzz\r\n"
+               "yyy,\r\n",
                "eee,ddd\r\n");
     ASSERT_EQ(LoadLinks(c.game, c.folder.path()), std::nullopt);
     // " ccc" names no location; the empty field too; a trailing comma adds nothing.
@@ -229,6 +259,12 @@ TEST(LoadLinks, StoresNeighboursInPlaceAndBlankFieldsAsEmptyEntries) {
     // A second line overwrites the entries it fills and leaves the later ones.
     EXPECT_EQ(c.armyRow(3), row({5, 2, 4, 5}));
     EXPECT_EQ(c.armyRow(4), row({0, 1}));
+    // Unknown locations without neighbours store nothing.
+    for (int p = 0; p <= kMaxProvinces; ++p) {
+        if (p != 1 && p != 3 && p != 4) {
+            EXPECT_EQ(c.armyRow(p), row({})) << p;
+        }
+    }
     EXPECT_TRUE(MayStand(c.game, "A", "aaa"));
     EXPECT_FALSE(MayStand(c.game, "A", "bbb"));
     EXPECT_FALSE(MayStand(c.game, "A", "eee"));
@@ -264,8 +300,8 @@ TEST(LoadLinks, RefusesUnknownLocationsAndTooManyNeighbours) {
     } cases[] = {
         {"unknown location", "aaa,bbb\r\n\r\nzzz,aaa\r\n", "aaa,bbb\r\n", "conna.dat", 3,
          "unknown location \"zzz\""},
-        {"unknown location alone", "aaa,bbb\r\n", "aaa,bbb\nAAA\n", "connf.dat", 2,
-         "unknown location"},
+        {"unknown location with empty neighbours", "aaa,bbb\r\n", "aaa,bbb\nAAA,,\n", "connf.dat",
+         2, "unknown location"},
         {"fifteen neighbours", "aaa,bbb\r\n" + fourteen + "\r\nbbb," + tooMany.substr(4) + "\r\n",
          "", "conna.dat", 3, "more than 14 neighbours"},
     };
@@ -294,6 +330,23 @@ TEST(LoadMapDefinition, ReportsTheFirstMissingFile) {
     EXPECT_EQ(error->file, folder.file("connf.dat"));
     EXPECT_EQ(game.countries.count(), 7);
     EXPECT_EQ(game.provinces.count(), 3);
+}
+
+TEST(LoadMapDefinition, TellsOnceAboutNameRepairsThatAreNotReadAndGoesOn) {
+    test::TempFolder folder;
+    for (const char* name : {"prov.dat", "conna.dat", "connf.dat"}) {
+        std::filesystem::copy_file(std::filesystem::path(WEM_DATA_DIR) / name, folder.file(name));
+    }
+    folder.write("fixnames.dat", fixRecords(23, "Qx"));
+    Game game;
+    test::ScriptedQuestions questions;
+    EXPECT_EQ(LoadMapDefinition(game, folder.path(), questions), std::nullopt);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].kind, "tell");
+    EXPECT_EQ(questions.asked[0].text.rfind(folder.file("fixnames.dat") + ", line 21: ", 0), 0u)
+        << questions.asked[0].text;
+    EXPECT_EQ(game.nameFixes.count(), 20);
+    EXPECT_EQ(game.provinces.count(), 81);
 }
 
 } // namespace

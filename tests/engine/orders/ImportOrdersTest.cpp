@@ -51,7 +51,8 @@ TEST(ImportOrders, PicksOrderLinesAndCompletesTheirCountry) {
     for (const ImportCase& c : cases) {
         SCOPED_TRACE(c.name);
         SortedList list;
-        ImportOrders(board.game, list, c.lines);
+        ListOrderBox box(list);
+        ImportOrders(board.game, c.lines, box);
         EXPECT_EQ(list.lines(), c.entered);
     }
 }
@@ -60,9 +61,40 @@ TEST(ImportOrders, KeepsTheListsLinesAndCountsWhatItEntered) {
     test::TestBoard board;
     SortedList list;
     list.add("GER A(mno) hold");
-    EXPECT_EQ(ImportOrders(board.game, list, {"Russia", "A(abc) hold", "junk", "F(SEA) hold"}), 2);
+    ListOrderBox box(list);
+    EXPECT_EQ(ImportOrders(board.game, {"Russia", "A(abc) hold", "junk", "F(SEA) hold"}, box), 2);
     EXPECT_EQ(list.lines(),
               (std::vector<std::string>{"GER A(mno) hold", "RUS A(abc) hold", "RUS F(SEA) hold"}));
+}
+
+// Each line goes through the order box and Enter: the box ends empty, or holding the last
+// accepted line when Enter refused it, and the last line entered is selected.
+TEST(ImportOrders, LeavesTheBoxAndTheSelectionAsEnterDoes) {
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* box;
+        int selected;
+    } cases[] = {
+        {"the last line entered", {"ENG F(SEA) hold", "AUS A(abc) - def", "junk"}, "", 0},
+        {"a last line without a closing bracket stays in the box",
+         {"ENG F(SEA) hold", "ENG A(abc - def", "see you"},
+         "ENG A(abc - def",
+         1},
+        {"a later line replaces it in the box", {"ENG A(abc - def", "ENG F(SEA) hold"}, "", 1},
+        {"nothing accepted", {"junk"}, "before", -1},
+    };
+    test::TestBoard board;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SortedList list;
+        list.add("AUS A(mno) hold");
+        ListOrderBox box(list);
+        box.setText("before");
+        ImportOrders(board.game, c.lines, box);
+        EXPECT_EQ(box.text(), c.box);
+        EXPECT_EQ(box.selected(), c.selected);
+    }
 }
 
 } // namespace

@@ -93,36 +93,61 @@ TEST(PasteOrders, EntersEveryRepairedLineOfTheText) {
     test::TestBoard board = test::movementBoard();
     SortedList list;
     list.add("ENG A(abc) hold");
+    ListOrderBox box(list);
     ScriptedQuestions questions;
     const int entered =
-        PasteOrders(board.game, list, "A abc - def\r\n\tF SEA hold  \nx\rENG A jkl - mno\r\r\nok\n",
-                    "ENG", noFixes(), questions);
+        PasteOrders(board.game, "A abc - def\r\n\tF SEA hold  \nx\rENG A jkl - mno\r\r\nok\n",
+                    "ENG", noFixes(), questions, box);
     EXPECT_EQ(entered, 3);
     EXPECT_EQ(list.lines(), (std::vector<std::string>{"ENG A(abc) - def", "ENG A(jkl) - mno",
                                                       "ENG F(SEA) hold"}));
     EXPECT_TRUE(questions.asked.empty());
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(box.selected(), 1) << "the last line entered";
 }
 
-TEST(PasteOrders, CancelSkipsOnlyThatLine) {
+// A cancelled line is skipped and the lines after it are still read; the box keeps the best
+// guess of the last line when that one was skipped.
+TEST(PasteOrders, CancelSkipsOnlyThatLineAndTheBoxKeepsItsBestGuess) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::vector<std::string> entered;
+        const char* box;
+        int selected;
+    } cases[] = {
+        {"a later line entered", "F abc to def\nA jkl - mno\n", {"FRA A(jkl) - mno"}, "", 0},
+        {"the last line skipped",
+         "A jkl - mno\nF abc to def\nok\n",
+         {"FRA A(jkl) - mno"},
+         "FRA F(abc)",
+         0},
+        {"nothing entered", "F abc to def", {}, "FRA F(abc)", -1},
+    };
     test::TestBoard board = test::movementBoard();
-    SortedList list;
-    ScriptedQuestions questions;
-    questions.inputAnswers = {""};
-    EXPECT_EQ(
-        PasteOrders(board.game, list, "F abc to def\nA jkl - mno\n", "FRA", noFixes(), questions),
-        1);
-    EXPECT_EQ(list.lines(), std::vector<std::string>{"FRA A(jkl) - mno"});
-    ASSERT_EQ(questions.asked.size(), 1U);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SortedList list;
+        ListOrderBox box(list);
+        ScriptedQuestions questions;
+        questions.inputAnswers = {""};
+        EXPECT_EQ(PasteOrders(board.game, c.text, "FRA", noFixes(), questions, box),
+                  static_cast<int>(c.entered.size()));
+        EXPECT_EQ(list.lines(), c.entered);
+        ASSERT_EQ(questions.asked.size(), 1U);
+        EXPECT_EQ(box.text(), c.box);
+        EXPECT_EQ(box.selected(), c.selected);
+    }
 }
 
 TEST(PasteOrders, TellsOnceAboutTheTablesProblems) {
     test::TestBoard board = test::movementBoard();
     const PasteFixes table = ReadPasteFixes("\"army\",\"A\",\"any\"\r\n", "fixpaste.dat");
     SortedList list;
+    ListOrderBox box(list);
     ScriptedQuestions questions;
     EXPECT_EQ(
-        PasteOrders(board.game, list, "army abc hold\narmy def hold\n", "ENG", table, questions),
-        2);
+        PasteOrders(board.game, "army abc hold\narmy def hold\n", "ENG", table, questions, box), 2);
     ASSERT_EQ(questions.asked.size(), 1U);
     EXPECT_EQ(questions.asked[0].kind, "tell");
     EXPECT_EQ(questions.asked[0].icon, Questions::Icon::Warning);
@@ -185,8 +210,9 @@ TEST(PasteOrders, StandardBoardFreeText) {
     for (const FreeTextCase& c : cases) {
         SCOPED_TRACE(c.line);
         SortedList list;
+        ListOrderBox box(list);
         ScriptedQuestions questions;
-        PasteOrders(game, list, c.line, c.country, table, questions);
+        PasteOrders(game, c.line, c.country, table, questions, box);
         if (c.order.empty()) {
             EXPECT_TRUE(list.empty());
             EXPECT_EQ(questions.asked.size(), 1U);
