@@ -12,8 +12,11 @@ namespace {
 
 std::filesystem::path temporaryNameBeside(const std::filesystem::path& target) {
     std::random_device random;
-    const std::string suffix = ".tmp" + std::to_string(random() % 1000000);
-    return target.parent_path() / ("." + target.filename().string() + suffix);
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp";
+    name += std::to_string(random() % 1000000);
+    return target.parent_path() / name;
 }
 
 } // namespace
