@@ -4,6 +4,7 @@
 #include "editors/PositionEditors.h"
 #include "editors/UnitColoursDialog.h"
 #include "export/BitmapExport.h"
+#include "game/AboutBox.h"
 #include "game/CommandFileDialogs.h"
 #include "game/FileDialogs.h"
 #include "game/GameFile.h"
@@ -70,6 +71,7 @@ QLabel* hint(const QString& text) {
 
 MainWindow::MainWindow(QString programFolder, QWidget* parent)
     : QMainWindow(parent), m_programFolder(std::move(programFolder)),
+      m_settingsFile(SettingsFilePath(m_programFolder, false)),
       m_windowQuestions(std::make_unique<WindowQuestions>(this)),
       m_fileDialogs(std::make_unique<GameFileDialogs>()), m_questions(m_windowQuestions.get()),
       m_fileChooser(m_fileDialogs.get()),
@@ -385,6 +387,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
         return false;
     }
     BuildHelpMenu();
+    AddAboutItems(*mnuHelp, this);
     ReadSettings();
     if (commandLineFile.isEmpty() || !OpenGameFile(commandLineFile)) {
         mnuFileNew_Click();
@@ -425,10 +428,6 @@ void MainWindow::showHelp(const QString& topic) {
                                       *m_questions, this);
     }
     m_helpWindow->showTopic(topic);
-}
-
-QString MainWindow::settingsFilePath() const {
-    return SettingsFilePath(m_programFolder);
 }
 
 ViewOptions MainWindow::viewOptions() const {

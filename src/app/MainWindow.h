@@ -46,7 +46,8 @@ class UnitColoursDialog;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // programFolder holds the map data, the help file and (when writable) wem.ini.
+    // programFolder holds the map data and the help file; wem.ini is kept beside it when it
+    // can be written to, unless setSettingsFile chooses another place.
     explicit MainWindow(QString programFolder, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -54,6 +55,8 @@ public:
     void setQuestions(Questions* questions);
     void setFileChooser(FileChooser* chooser);
     void setPositionEditors(PositionEditors* editors);
+    // Where wem.ini is read and written; takes effect from Form_Load on.
+    void setSettingsFile(const QString& path) { m_settingsFile = path; }
 
     // The start-up sequence: map data, Help menu, settings, then New or the file named on
     // the command line. False when the map data cannot be loaded (the reason was shown).
@@ -69,7 +72,7 @@ public:
     // The view options as the Map menu's check marks hold them.
     ViewOptions viewOptions() const;
     void setViewOptions(const ViewOptions& options);
-    QString settingsFilePath() const;
+    const QString& settingsFilePath() const { return m_settingsFile; }
 
     void RedrawMap();
     void SetStageMenus();
@@ -138,6 +141,7 @@ private:
     std::string dataFolder() const { return m_programFolder.toStdString(); }
 
     QString m_programFolder;
+    QString m_settingsFile;
     Game m_game;
     view::MapSurface m_surface;
     QString m_fileName;

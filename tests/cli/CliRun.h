@@ -28,14 +28,15 @@ inline void appendQuoted(std::string& command, const std::string& word) {
     command += '\'';
 }
 
-// Runs wem-cli with the words in the folder; `input` is what the terminal types (stdin).
-inline RunResult runCli(const TempFolder& folder, const std::vector<std::string>& words,
-                        const std::string& input = "") {
+// Runs the program (a copy of wem-cli) with the words in the folder; `input` is what the
+// terminal types (stdin).
+inline RunResult runProgram(const std::string& program, const TempFolder& folder,
+                            const std::vector<std::string>& words, const std::string& input = "") {
     folder.write("stdin.txt", input);
     std::string command = "cd";
     appendQuoted(command, folder.path());
     command += " &&";
-    appendQuoted(command, WEM_CLI_PATH);
+    appendQuoted(command, program);
     for (const std::string& word : words) {
         appendQuoted(command, word);
     }
@@ -53,6 +54,12 @@ inline RunResult runCli(const TempFolder& folder, const std::vector<std::string>
         std::filesystem::remove(folder.file(name));
     }
     return result;
+}
+
+// Runs the built wem-cli.
+inline RunResult runCli(const TempFolder& folder, const std::vector<std::string>& words,
+                        const std::string& input = "") {
+    return runProgram(WEM_CLI_PATH, folder, words, input);
 }
 
 } // namespace wem::test

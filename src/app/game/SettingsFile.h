@@ -1,7 +1,6 @@
 #pragma once
 
-// Where wem.ini lives and moving it between the file and the window: beside the program
-// when that folder can be written to, otherwise in the user's configuration folder.
+// Where wem.ini lives and moving it between the file and the window.
 
 #include "game/Settings.h"
 
@@ -11,7 +10,10 @@
 
 namespace wem::app {
 
-QString SettingsFilePath(const QString& programFolder);
+// Beside the program when it runs from its build or unpacked folder and may write there;
+// in the user's configuration folder (~/.config/wem, beside the window's own settings) when
+// it is installed, or when its folder cannot be written to.
+QString SettingsFilePath(const QString& programFolder, bool installed);
 
 // Nothing when there is no settings file; the settings or the damage found otherwise.
 std::optional<std::variant<Settings, FileError>> LoadSettingsFile(const QString& path);
