@@ -13,6 +13,7 @@
 #include "game/NamesDialog.h"
 #include "game/Printing.h"
 #include "game/ProposedFileName.h"
+#include "game/RecentFiles.h"
 #include "game/SeasonControl.h"
 #include "game/SeasonDialog.h"
 #include "game/SeasonFinishedPanel.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kVersionText));
     createActions();
+    createRecentFiles();
     createMenus();
     createToolBar();
     createPanels();
@@ -223,6 +225,19 @@ void MainWindow::createActions() {
         connect(option, &QAction::triggered, this, &MainWindow::RedrawMap);
     }
     connect(mnuHelpOption.front(), &QAction::triggered, this, [this] { mnuHelpOption_Click(0); });
+}
+
+// File > Open recent, below Open. A chosen game replaces the situation as Open does.
+void MainWindow::createRecentFiles() {
+    auto* menu = new QMenu(tr("Open &recent"), this);
+    mnuFile->insertMenu(mnuFileSave, menu);
+    m_recentFiles = new RecentFiles(
+        *menu, [this]() -> Questions& { return *m_questions; }, this);
+    connect(m_recentFiles, &RecentFiles::openRequested, this, [this](const QString& path) {
+        if (maybeSave() && OpenGameFile(path)) {
+            mnuFileSave->setEnabled(true);
+        }
+    });
 }
 
 void MainWindow::createMenus() {
@@ -713,9 +728,13 @@ void MainWindow::butNextSeason_Click() {
     setFileName(QString());
 }
 
+// A game read or saved under a name becomes the newest of the recent files.
 void MainWindow::setFileName(const QString& path) {
     m_fileName = path;
     lblFileName->setText(path);
+    if (!path.isEmpty()) {
+        m_recentFiles->add(path);
+    }
 }
 
 void MainWindow::setCaptionFromTitle() {

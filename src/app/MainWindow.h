@@ -39,6 +39,7 @@ class MapInteraction;
 class MapPicture;
 class OrdersPanel;
 class PositionEditors;
+class RecentFiles;
 class RetreatsPanel;
 class SeasonFinishedPanel;
 class UnitColoursDialog;
@@ -112,6 +113,7 @@ protected:
 
 private:
     void createActions();
+    void createRecentFiles();
     void createMenus();
     void createToolBar();
     void createPanels();
@@ -156,6 +158,7 @@ private:
     std::unique_ptr<PositionEditors> m_dialogEditors;
     PositionEditors* m_positionEditors;
     MapInteraction* m_mapInteraction = nullptr;
+    RecentFiles* m_recentFiles = nullptr;
     UnitColoursDialog* frmUnitCols = nullptr;
     std::optional<SituationSnapshot> m_savedSituation;
 
