@@ -4,6 +4,7 @@
 #include "editors/PositionEditors.h"
 #include "editors/UnitColoursDialog.h"
 #include "export/BitmapExport.h"
+#include "game/AboutBox.h"
 #include "game/CommandFileDialogs.h"
 #include "game/FileDialogs.h"
 #include "game/GameFile.h"
@@ -12,6 +13,7 @@
 #include "game/NamesDialog.h"
 #include "game/Printing.h"
 #include "game/ProposedFileName.h"
+#include "game/RecentFiles.h"
 #include "game/SeasonControl.h"
 #include "game/SeasonDialog.h"
 #include "game/SeasonFinishedPanel.h"
@@ -70,6 +72,7 @@ QLabel* hint(const QString& text) {
 
 MainWindow::MainWindow(QString programFolder, QWidget* parent)
     : QMainWindow(parent), m_programFolder(std::move(programFolder)),
+      m_settingsFile(SettingsFilePath(m_programFolder, false)),
       m_windowQuestions(std::make_unique<WindowQuestions>(this)),
       m_fileDialogs(std::make_unique<GameFileDialogs>()), m_questions(m_windowQuestions.get()),
       m_fileChooser(m_fileDialogs.get()),
@@ -79,6 +82,7 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kVersionText));
     createActions();
+    createRecentFiles();
     createMenus();
     createToolBar();
     createPanels();
@@ -226,6 +230,19 @@ void MainWindow::createActions() {
         connect(option, &QAction::triggered, this, &MainWindow::RedrawMap);
     }
     connect(mnuHelpOption.front(), &QAction::triggered, this, [this] { mnuHelpOption_Click(0); });
+}
+
+// File > Open recent, below Open. A chosen game replaces the situation as Open does.
+void MainWindow::createRecentFiles() {
+    auto* menu = new QMenu(tr("Open &recent"), this);
+    mnuFile->insertMenu(mnuFileSave, menu);
+    m_recentFiles = new RecentFiles(
+        *menu, [this]() -> Questions& { return *m_questions; }, this);
+    connect(m_recentFiles, &RecentFiles::openRequested, this, [this](const QString& path) {
+        if (maybeSave() && OpenGameFile(path)) {
+            mnuFileSave->setEnabled(true);
+        }
+    });
 }
 
 void MainWindow::createMenus() {
@@ -391,6 +408,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     }
     LoadProvinceIndex();
     BuildHelpMenu();
+    AddAboutItems(*mnuHelp, this);
     ReadSettings();
     if (commandLineFile.isEmpty() || !OpenGameFile(commandLineFile)) {
         mnuFileNew_Click();
@@ -449,10 +467,6 @@ void MainWindow::showHelp(const QString& topic) {
                                       *m_questions, this);
     }
     m_helpWindow->showTopic(topic);
-}
-
-QString MainWindow::settingsFilePath() const {
-    return SettingsFilePath(m_programFolder);
 }
 
 ViewOptions MainWindow::viewOptions() const {
@@ -727,9 +741,13 @@ void MainWindow::butNextSeason_Click() {
     setFileName(QString());
 }
 
+// A game read or saved under a name becomes the newest of the recent files.
 void MainWindow::setFileName(const QString& path) {
     m_fileName = path;
     lblFileName->setText(path);
+    if (!path.isEmpty()) {
+        m_recentFiles->add(path);
+    }
 }
 
 void MainWindow::setCaptionFromTitle() {

@@ -40,6 +40,7 @@ class MapInteraction;
 class MapPicture;
 class OrdersPanel;
 class PositionEditors;
+class RecentFiles;
 class RetreatsPanel;
 class SeasonFinishedPanel;
 class UnitColoursDialog;
@@ -47,7 +48,8 @@ class UnitColoursDialog;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // programFolder holds the map data, the help file and (when writable) wem.ini.
+    // programFolder holds the map data and the help file; wem.ini is kept beside it when it
+    // can be written to, unless setSettingsFile chooses another place.
     explicit MainWindow(QString programFolder, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -55,6 +57,8 @@ public:
     void setQuestions(Questions* questions);
     void setFileChooser(FileChooser* chooser);
     void setPositionEditors(PositionEditors* editors);
+    // Where wem.ini is read and written; takes effect from Form_Load on.
+    void setSettingsFile(const QString& path) { m_settingsFile = path; }
 
     // The start-up sequence: map data, Help menu, settings, then New or the file named on
     // the command line. False when the map data cannot be loaded (the reason was shown).
@@ -70,7 +74,7 @@ public:
     // The view options as the Map menu's check marks hold them.
     ViewOptions viewOptions() const;
     void setViewOptions(const ViewOptions& options);
-    QString settingsFilePath() const;
+    const QString& settingsFilePath() const { return m_settingsFile; }
 
     void RedrawMap();
     void SetStageMenus();
@@ -110,6 +114,7 @@ protected:
 
 private:
     void createActions();
+    void createRecentFiles();
     void createMenus();
     void createToolBar();
     void createPanels();
@@ -140,6 +145,7 @@ private:
     std::string dataFolder() const { return m_programFolder.toStdString(); }
 
     QString m_programFolder;
+    QString m_settingsFile;
     Game m_game;
     view::MapSurface m_surface;
     // Which province each map pixel shows; none when the map has no usable picture.
@@ -156,6 +162,7 @@ private:
     std::unique_ptr<PositionEditors> m_dialogEditors;
     PositionEditors* m_positionEditors;
     MapInteraction* m_mapInteraction = nullptr;
+    RecentFiles* m_recentFiles = nullptr;
     UnitColoursDialog* frmUnitCols = nullptr;
     std::optional<SituationSnapshot> m_savedSituation;
 

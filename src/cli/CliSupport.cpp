@@ -2,6 +2,7 @@
 
 #include "CliQuestions.h"
 #include "game/GameFile.h"
+#include "model/DataFolder.h"
 #include "model/MapDefinition.h"
 
 #include <filesystem>
@@ -54,7 +55,7 @@ int fail(int status, const std::string& message) {
 int RunCommandLine(int argc, char** argv, std::span<const Command* const> commands) {
     std::vector<std::string> words(argv + 1, argv + argc);
     Invocation invocation;
-    invocation.dataFolder = executableFolder(argv[0]);
+    invocation.dataFolder = FindProgramFolder(executableFolder(argv[0])).path;
     std::size_t next = 0;
     if (next < words.size() && words[next] == "--data") {
         if (next + 1 >= words.size()) {

@@ -34,7 +34,7 @@ struct AlreadyReported {};
 
 // The command line after the program's own options.
 struct Invocation {
-    std::string dataFolder;             // --data DIR, else the executable's folder
+    std::string dataFolder;             // --data DIR, else the program's folder
     std::vector<std::string> arguments; // the words after the command name
 };
 

@@ -87,10 +87,10 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
     EXPECT_EQ(entries(menu("mnuFile")),
               (std::vector<std::string>{
                   "mnuFileBlank B&lank", "mnuFileNew &New", "mnuFileOpen &Open",
-                  "mnuFileSave &Save", "mnuFileSaveAs Save &As", "-", "mnuFilePrint &Print", "-",
-                  "mnuFileExportText Export &text", "mnuFileExportBMP Export &bitmap", "-",
-                  "mnuFileAnimateMove Animate &move", "mnuFileAnimate Animate &game", "-",
-                  "mnuFileExit E&xit"}));
+                  "mnuFileRecent Open &recent", "mnuFileSave &Save", "mnuFileSaveAs Save &As", "-",
+                  "mnuFilePrint &Print", "-", "mnuFileExportText Export &text",
+                  "mnuFileExportBMP Export &bitmap", "-", "mnuFileAnimateMove Animate &move",
+                  "mnuFileAnimate Animate &game", "-", "mnuFileExit E&xit"}));
     EXPECT_EQ(entries(menu("mnuEdit")),
               (std::vector<std::string>{"mnuEditCopyText Copy &text", "mnuEditCopyMap &Copy map"}));
     EXPECT_EQ(entries(menu("mnuGame")),

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 namespace wem::test {
@@ -19,25 +20,32 @@ struct RunResult {
     std::string err;
 };
 
-inline std::string shellQuoted(const std::string& word) {
-    std::string text = "'";
+// Appends a blank and the word in single quotes, for /bin/sh.
+inline void appendQuoted(std::string& command, const std::string& word) {
+    command += " '";
     for (char c : word) {
-        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
-    return text + "'";
+    command += '\'';
 }
 
-// Runs wem-cli with the words in the folder; `input` is what the terminal types (stdin).
-inline RunResult runCli(const TempFolder& folder, const std::vector<std::string>& words,
-                        const std::string& input = "") {
+// Runs the program (a copy of wem-cli) with the words in the folder; `input` is what the
+// terminal types (stdin).
+inline RunResult runProgram(const std::string& program, const TempFolder& folder,
+                            const std::vector<std::string>& words, const std::string& input = "") {
     folder.write("stdin.txt", input);
-    std::string command = "cd " + shellQuoted(folder.path()) + " && " + shellQuoted(WEM_CLI_PATH);
+    std::string command = "cd";
+    appendQuoted(command, folder.path());
+    command += " &&";
+    appendQuoted(command, program);
     for (const std::string& word : words) {
-        command += " " + shellQuoted(word);
+        appendQuoted(command, word);
     }
-    command += " <" + shellQuoted(folder.file("stdin.txt")) + " >" +
-               shellQuoted(folder.file("stdout.txt")) + " 2>" +
-               shellQuoted(folder.file("stderr.txt"));
+    for (const auto& [redirect, name] :
+         {std::pair{" <", "stdin.txt"}, {" >", "stdout.txt"}, {" 2>", "stderr.txt"}}) {
+        command += redirect;
+        appendQuoted(command, folder.file(name));
+    }
     const int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -47,6 +55,12 @@ inline RunResult runCli(const TempFolder& folder, const std::vector<std::string>
         std::filesystem::remove(folder.file(name));
     }
     return result;
+}
+
+// Runs the built wem-cli.
+inline RunResult runCli(const TempFolder& folder, const std::vector<std::string>& words,
+                        const std::string& input = "") {
+    return runProgram(WEM_CLI_PATH, folder, words, input);
 }
 
 // The lines of a program's output (its line ends).

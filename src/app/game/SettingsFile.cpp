@@ -8,13 +8,14 @@
 
 namespace wem::app {
 
-QString SettingsFilePath(const QString& programFolder) {
-    if (QFileInfo(programFolder).isWritable()) {
-        return QDir(programFolder).filePath(QString::fromLatin1(kSettingsFileName));
+QString SettingsFilePath(const QString& programFolder, bool installed) {
+    const QString fileName = QString::fromLatin1(kSettingsFileName);
+    if (!installed && QFileInfo(programFolder).isWritable()) {
+        return QDir(programFolder).filePath(fileName);
     }
     const QString configFolder =
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return QDir(configFolder).filePath(QString::fromLatin1(kSettingsFileName));
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(configFolder).filePath(QStringLiteral("wem/") + fileName);
 }
 
 Settings LoadSettingsFile(const QString& path) {

@@ -1,7 +1,6 @@
 #pragma once
 
-// Where wem.ini lives and moving it between the file and the window: beside the program
-// when that folder can be written to, otherwise in the user's configuration folder.
+// Where wem.ini lives and moving it between the file and the window.
 
 #include "game/Settings.h"
 
@@ -9,7 +8,10 @@
 
 namespace wem::app {
 
-QString SettingsFilePath(const QString& programFolder);
+// Beside the program when it runs from its build or unpacked folder and may write there;
+// in the user's configuration folder (~/.config/wem, beside the window's own settings) when
+// it is installed, or when its folder cannot be written to.
+QString SettingsFilePath(const QString& programFolder, bool installed);
 
 // What the file holds; a file that is missing or cannot be read holds nothing.
 Settings LoadSettingsFile(const QString& path);

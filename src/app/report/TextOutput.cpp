@@ -6,8 +6,9 @@
 #include "report/SeasonReport.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QProcess>
+#include <QUrl>
 #include <variant>
 
 namespace wem::app {
@@ -41,7 +42,7 @@ void CopyText(const Game& game, Questions& questions) {
 }
 
 bool OpenInTextEditor(const QString& path) {
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void ExportText(const Game& game, Questions& questions, CommandFileChooser& chooser,

@@ -26,7 +26,8 @@ void CopyText(const Game& game, Questions& questions);
 // Opens the file in the desktop's text editor; false when the editor cannot be started.
 using EditorStarter = std::function<bool(const QString& path)>;
 
-// Starts xdg-open with the path as its one argument, never through a shell.
+// Hands the file to the desktop's program for text files (QDesktopServices); false when
+// the desktop has none or it cannot be started.
 bool OpenInTextEditor(const QString& path);
 
 // Asks for a file (proposing "s05.txt" after Spring 1905), writes the report to it and

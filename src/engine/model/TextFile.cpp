@@ -43,8 +43,11 @@ std::optional<fs::path> finalTarget(const fs::path& path) {
 int createTemporaryBeside(const fs::path& target, fs::path& temporary) {
     std::random_device random;
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        temporary = target.parent_path() / ("." + target.filename().string() + ".tmp" +
-                                            std::to_string(random() % 1000000));
+        std::string name = ".";
+        name += target.filename().string();
+        name += ".tmp";
+        name += std::to_string(random() % 1000000);
+        temporary = target.parent_path() / name;
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;

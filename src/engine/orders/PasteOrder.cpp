@@ -104,7 +104,7 @@ private:
             return 0;
         }
         const char kind = first();
-        m_box += kind == 'H' ? " hold " : " " + std::string(1, kind) + " ";
+        m_box += kind == 'H' ? std::string(" hold ") : std::string{' ', kind, ' '};
         dropFirst();
         return kind;
     }

@@ -2,6 +2,8 @@
 
 #include "model/CentreCounts.h"
 
+#include <cstdlib>
+
 namespace wem {
 
 namespace {
@@ -74,14 +76,11 @@ void printOwner(const Game& game, const Owner& owner, double pictureWidth,
     }
 }
 
+// "+2", "-1" or " 0".
 std::string signedCount(int value) {
-    if (value > 0) {
-        return "+" + std::to_string(value);
-    }
-    if (value < 0) {
-        return "-" + std::to_string(-value);
-    }
-    return " 0";
+    std::string text(1, value > 0 ? '+' : value < 0 ? '-' : ' ');
+    text += std::to_string(std::abs(value));
+    return text;
 }
 
 } // namespace

@@ -1,10 +1,13 @@
+#include "game/AboutBox.h"
 #include "game/HelpFile.h"
 #include "game/HelpWindow.h"
+#include "game/ProgramVersion.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMenu>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -20,9 +23,16 @@ std::string committedHelpFile() {
 
 class HelpTest : public WindowFixture {
 protected:
+    // The items of the help topics: those before the separator of the About items.
+    QList<QAction*> topicItems(const app::MainWindow& w) const {
+        const QList<QAction*> items = w.findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions();
+        const auto separator =
+            std::find_if(items.begin(), items.end(), [](QAction* a) { return a->isSeparator(); });
+        return QList<QAction*>(items.begin(), separator);
+    }
     std::vector<std::string> helpMenu() const {
         std::vector<std::string> captions;
-        for (const QAction* item : control<QMenu>("mnuHelp")->actions()) {
+        for (const QAction* item : topicItems(*window)) {
             captions.push_back(item->text().toStdString());
         }
         return captions;
@@ -79,9 +89,21 @@ TEST_F(HelpTest, TheTextCannotTakeTheKeyboardFocus) {
 TEST_F(HelpTest, WithoutAHelpFileTheMenuSaysSo) {
     std::filesystem::remove(folder.folder().file("wemhelp.txt"));
     const auto next = startWindow();
-    const QList<QAction*> items = next->findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions();
+    const QList<QAction*> items = topicItems(*next);
     ASSERT_EQ(items.size(), 1);
     EXPECT_FALSE(items.front()->isEnabled());
+}
+
+TEST_F(HelpTest, TheAboutBoxesFollowTheTopicsAndNameTheVersionAndLicence) {
+    const QList<QAction*> items = control<QMenu>("mnuHelp")->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_TRUE(items.at(items.size() - 3)->isSeparator());
+    EXPECT_EQ(items.at(items.size() - 2), action("mnuHelpAbout"));
+    EXPECT_EQ(items.back(), action("mnuHelpAboutQt"));
+    const QString text = app::AboutText();
+    EXPECT_TRUE(text.contains(QStringLiteral("WEM ") + QString::fromLatin1(kProgramVersion)));
+    EXPECT_TRUE(text.contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Natural Earth")));
 }
 
 } // namespace

@@ -1,7 +1,12 @@
+#include "game/SettingsFile.h"
 #include "model/Countries.h"
+#include "support/ChildProcess.h"
 #include "support/WindowFixture.h"
 
+#include <QFile>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace wem::test {
 namespace {
@@ -13,6 +18,48 @@ protected:
 
 TEST_F(SettingsWindowTest, TheSettingsFileLivesBesideTheProgramWhenItCanBeWritten) {
     EXPECT_EQ(window->settingsFilePath(), folder.file(QStringLiteral("wem.ini")));
+}
+
+// The user's configuration folder, as XDG_CONFIG_HOME names it.
+QString configuredSettingsFile() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/wem/wem.ini");
+}
+
+TEST_F(SettingsWindowTest, AnInstalledProgramKeepsTheFileInTheUsersConfigurationFolder) {
+    const QString path = app::SettingsFilePath(folder.path(), true);
+    EXPECT_EQ(path, configuredSettingsFile()) << "even where the program's folder is writable";
+    QFile::remove(path);
+
+    auto installed = std::make_unique<app::MainWindow>(folder.path());
+    installed->setQuestions(&questions);
+    installed->setSettingsFile(path);
+    ASSERT_TRUE(installed->Form_Load(QString()));
+    ViewOptions options;
+    options.style = MapStyle::Grey;
+    installed->setViewOptions(options);
+    installed->close();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("wem.ini"))));
+
+    auto again = std::make_unique<app::MainWindow>(folder.path());
+    again->setSettingsFile(path);
+    ASSERT_TRUE(again->Form_Load(QString()));
+    EXPECT_EQ(again->viewOptions().style, MapStyle::Grey);
+    QFile::remove(path);
+}
+
+// Root writes anywhere, so there a user of its own meets the read-only folder.
+TEST_F(SettingsWindowTest, AFolderThatCannotBeWrittenSendsTheFileToTheConfigurationFolder) {
+    const QString programFolder = folder.path();
+    ASSERT_EQ(chmod(folder.folder().path().c_str(), 0555), 0);
+    const std::string chosen = test::runInChild([&programFolder] {
+        if (geteuid() == 0 && setuid(test::kNobody) != 0) {
+            return std::string("cannot give up root");
+        }
+        return app::SettingsFilePath(programFolder, false).toStdString();
+    });
+    chmod(folder.folder().path().c_str(), 0755);
+    EXPECT_EQ(chosen, configuredSettingsFile().toStdString());
 }
 
 TEST_F(SettingsWindowTest, ClosingWritesTheViewOptionsAndColoursThatTheNextStartRestores) {

@@ -98,7 +98,7 @@ TEST_F(GameFolder, ListsTheFilesOfOneGameInSeasonOrderKeepingLetterCase) {
 
 TEST_F(GameFolder, FiftyFilesPlayAndFiftyOneAreRefused) {
     for (int year = 1; year <= 25; ++year) {
-        const std::string digits = (year < 10 ? "0" : "") + std::to_string(year);
+        const std::string digits = std::to_string(100 + year).substr(1); // two digits
         touch("g s" + digits + ".wem");
         touch("g a" + digits + ".wem");
     }

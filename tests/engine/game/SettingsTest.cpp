@@ -97,9 +97,8 @@ TEST(SettingsTest, TextsCompareExactlyAndUnknownStylesMeanBlackWhite) {
                           {"colour", MapStyle::BlackWhite},  {"Colour3D", MapStyle::BlackWhite},
                           {"", MapStyle::BlackWhite}};
     for (const Case& c : cases) {
-        const Settings read = readGood("\"" + std::string(c.style) +
-                                       "\"\r\n\"show centre count\"\r\n\"Show Centre Owners\"\r\n"
-                                       "\"view only\"\r\n");
+        const Settings read = readGood(std::string("\"").append(c.style).append(
+            "\"\r\n\"show centre count\"\r\n\"Show Centre Owners\"\r\n\"view only\"\r\n"));
         EXPECT_EQ(read.view->style, c.expected) << c.style;
         EXPECT_FALSE(read.view->showCentreCount);
         EXPECT_FALSE(read.view->colourBordersByOwner);

@@ -76,7 +76,7 @@ TEST(ResolveAdjustments, ABuildBeyondFortyUnitsEndsTheCarryingOut) {
     board.centre("c00", "", true, "ENG"); // England: lon, edi, par, c00 with one fleet
     board.unit("ENG", "F", "NTH");
     for (int i = 1; i <= 38; ++i) {
-        const std::string abbrev = "g" + std::to_string(10 + i);
+        const std::string abbrev = std::string("g").append(std::to_string(10 + i));
         board.centre(abbrev, "GER", true, "GER").unit("GER", "A", abbrev);
     }
     Game& game = board.game;
