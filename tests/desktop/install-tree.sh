@@ -23,7 +23,9 @@ share=$prefix/share
 (cd "$prefix" && bin/wem-cli new installed.wem) || fail "the installed wem-cli cannot write New"
 (cd "$prefix" && "$build/bin/wem-cli" new built.wem)
 cmp -s "$prefix/installed.wem" "$prefix/built.wem" || fail "installed and built New differ"
-[[ -e $share/wem/provinces.png ]] && fail "the test picture provinces.png is installed"
+[[ -f $share/wem/provinces.png ]] || fail "the province picture of the hit test is not installed"
+printf '10 10\n' | (cd "$prefix" && bin/wem-cli province-at 2>&1) | grep -q warning &&
+    fail "the installed wem-cli cannot use its province picture"
 
 desktop-file-validate "$share/applications/io.github.wem.Wem.desktop" ||
     fail "desktop-file-validate"
