@@ -300,6 +300,44 @@ TEST_F(RedrawMapTest, DislodgedUnitsAreThreeQuartersTheSize) {
     EXPECT_NEAR(static_cast<double>(dislodged) / inPlace, 0.75 * 0.75, 0.15);
 }
 
+// Drawn again at twice the resolution: the same places and colours at twice the size, the
+// lines and letters twice as thick, and finer than an enlarged copy, whose every 2 x 2
+// block would be of one colour.
+TEST_F(RedrawMapTest, AtAHigherResolutionTheMapIsDrawnAgainNotEnlarged) {
+    ViewOptions options;
+    options.style = MapStyle::Colour;
+    options.showCentreOwners = true;
+    options.showCentreCount = true;
+    const QImage actual = draw(options);
+    surface.setResolution(2.0);
+    const QImage sharp = draw(options);
+    ASSERT_EQ(sharp.size(), actual.size() * 2);
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(surface.scaleWidth(), actual.width() * kTwipsPerPixel);
+
+    for (const Unit& unit : game.units) {
+        const QPoint at = unitPoint(unit.location.c_str());
+        EXPECT_EQ(sharp.pixel(at * 2), actual.pixel(at)) << unit.location;
+    }
+    const auto england = [&](QRgb p) { return p == rgbOf(fillOf("ENG")); };
+    for (const auto& [what, wanted] :
+         {std::pair<const char*, std::function<bool(QRgb)>>{"English colour", england},
+          std::pair<const char*, std::function<bool(QRgb)>>{"dark ink", isDark}}) {
+        const double ratio = static_cast<double>(countPixels(sharp, sharp.rect(), wanted)) /
+                             countPixels(actual, actual.rect(), wanted);
+        EXPECT_NEAR(ratio, 4.0, 0.6) << what;
+    }
+    int mixedBlocks = 0;
+    for (int y = 0; y < sharp.height(); y += 2) {
+        for (int x = 0; x < sharp.width(); x += 2) {
+            const QRgb p = sharp.pixel(x, y);
+            mixedBlocks += sharp.pixel(x + 1, y) != p || sharp.pixel(x, y + 1) != p ||
+                           sharp.pixel(x + 1, y + 1) != p;
+        }
+    }
+    EXPECT_GT(mixedBlocks, 2000);
+}
+
 TEST_F(RedrawMapTest, AMissingBitmapIsReportedAndLeavesAnEmptySurface) {
     draw(MapStyle::Colour);
     QFile::remove(folder.file(QStringLiteral("mapgrey.bmp")));
