@@ -17,6 +17,7 @@ class SortedList;
 
 namespace wem::app {
 
+class LineList;
 class LineListEditor;
 
 // The object names of a panel's controls.
@@ -35,7 +36,7 @@ class OrderLinesPanel : public QGroupBox {
     Q_OBJECT
 public:
     QLineEdit* lineBox() const { return m_box; }
-    QListWidget* lineList() const { return m_list; }
+    QListWidget* lineList() const;
 
 signals:
     // The stage was resolved: the window redraws and shows the next stage's panel.
@@ -49,6 +50,9 @@ protected:
     // Places the box, a row of the panel's own buttons with Enter and Cancel, the list,
     // the row Delete, Help, Resolve, and the panel's further rows below.
     void layOut(const QList<QPushButton*>& tokenButtons, const QList<QWidget*>& below = {});
+    // The list's height when the window has room; in a low window it gives up height, down
+    // to a few lines, before the panel has to scroll.
+    void setListHeight(int pixels);
 
     LineListEditor* m_editor;
     QPushButton* m_enter;
@@ -58,7 +62,7 @@ protected:
 
 private:
     QLineEdit* m_box;
-    QListWidget* m_list;
+    LineList* m_list;
     QPushButton* m_help;
 };
 

@@ -26,7 +26,7 @@ OrdersPanel::OrdersPanel(Game& game, std::function<Questions&()> questions, QWid
                       parent),
       m_game(game), m_questions(std::move(questions)) {
     m_delete->setToolTip(tr("Delete the selected order"));
-    lineList()->setMinimumHeight(360);
+    setListHeight(360);
 
     QPushButton* butOrderHold = PanelButton("butOrderHold", QStringLiteral("hold"));
     QPushButton* butOrderMove = PanelButton("butOrderMove", QStringLiteral("-"));

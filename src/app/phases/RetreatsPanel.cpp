@@ -24,7 +24,7 @@ RetreatsPanel::RetreatsPanel(Game& game, std::function<Questions&()> questions, 
     : OrderLinesPanel(tr("Retreats"), kNames, game.retreatList, QStringLiteral("Entering retreats"),
                       parent),
       m_game(game), m_questions(std::move(questions)) {
-    lineList()->setMinimumHeight(240);
+    setListHeight(240);
     QPushButton* butDisband = PanelButton("butDisband", QStringLiteral("disband"));
     layOut({butDisband});
 

@@ -32,17 +32,16 @@ QSize deviceSize(QSize mapSize, double resolution) {
             std::max(1, static_cast<int>(std::lround(mapSize.height() * resolution)))};
 }
 
-QImage withMapDpi(QImage image, double resolution) {
+QImage withMapDpi(QImage image) {
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
-    image.setDevicePixelRatio(resolution);
     return image;
 }
 
 QImage blankImage(QSize mapSize, double resolution, const QColor& background) {
     QImage image(deviceSize(mapSize, resolution), QImage::Format_RGB32);
     image.fill(background);
-    return withMapDpi(image, resolution);
+    return withMapDpi(image);
 }
 
 const QPaintDevice* measuringDevice() {
@@ -76,13 +75,12 @@ Colour fromQColor(const QColor& colour) {
 QImage PictureAtResolution(const QImage& picture, double resolution) {
     const QImage plain = picture.convertToFormat(QImage::Format_RGB32);
     if (resolution == 1.0) {
-        return withMapDpi(plain, 1.0);
+        return withMapDpi(plain);
     }
     return withMapDpi(plain
                           .scaled(deviceSize(plain.size(), resolution), Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_RGB32),
-                      resolution);
+                          .convertToFormat(QImage::Format_RGB32));
 }
 
 MapSurface::MapSurface() {
@@ -106,6 +104,14 @@ void MapSurface::setPicture(const QImage& picture, QSize mapSize) {
 void MapSurface::clear(int widthPixels, int heightPixels, const QColor& background) {
     const QSize size(widthPixels, heightPixels);
     takeImage(blankImage(size, m_resolution, background), size);
+}
+
+// Drawing is in map pixels; at resolution 1 the painter is left as it is, so the map is
+// drawn exactly as it always was.
+void MapSurface::scaleToResolution(QPainter& painter) const {
+    if (m_resolution != 1.0) {
+        painter.scale(m_resolution, m_resolution);
+    }
 }
 
 void MapSurface::takeImage(QImage image, QSize mapSize) {
@@ -224,6 +230,7 @@ void MapSurface::print(const QString& text) {
     draw(Operation::Text, {topLeft.x(), topLeft.y()}, text,
          cell.united(extent.ink).translated(topLeft), [&] {
              QPainter painter(&m_image);
+             scaleToResolution(painter);
              painter.setFont(font);
              painter.setPen(toQColor(m_attributes.foreColour));
              painter.drawText(baseline, text);
@@ -243,6 +250,7 @@ void MapSurface::line(double x1, double y1, double x2, double y2, Colour colour)
     draw(Operation::Line, {x1, y1, x2, y2, static_cast<double>(colour)}, {},
          QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach), [&] {
              QPainter painter(&m_image);
+             scaleToResolution(painter);
              painter.setRenderHint(QPainter::Antialiasing);
              painter.setPen(pen(colour, m_attributes.drawWidth));
              painter.drawLine(from, to);
@@ -261,6 +269,7 @@ void MapSurface::box(double x1, double y1, double x2, double y2, Colour colour) 
           static_cast<double>(bottom), static_cast<double>(colour)},
          {}, filled.adjusted(-reach, -reach, reach, reach), [&] {
              QPainter painter(&m_image);
+             scaleToResolution(painter);
              if (m_attributes.fillSolid) {
                  painter.fillRect(QRect(left, top, right - left + 1, bottom - top + 1),
                                   toQColor(m_attributes.fillColour));
@@ -279,6 +288,7 @@ void MapSurface::circle(double cx, double cy, double radius) {
     draw(Operation::Circle, {cx, cy, radius}, {},
          around(centre.x(), centre.y(), r + m_attributes.drawWidth / 2.0), [&] {
              QPainter painter(&m_image);
+             scaleToResolution(painter);
              painter.setRenderHint(QPainter::Antialiasing);
              painter.setPen(pen(m_attributes.foreColour, m_attributes.drawWidth));
              if (m_attributes.fillSolid) {
@@ -295,6 +305,7 @@ void MapSurface::arc(double cx, double cy, double radius, double a1, double a2, 
     draw(Operation::Arc, {cx, cy, radius, a1, a2, static_cast<double>(colour)}, {},
          bounds.adjusted(-reach, -reach, reach, reach), [&] {
              QPainter painter(&m_image);
+             scaleToResolution(painter);
              painter.setRenderHint(QPainter::Antialiasing);
              painter.setPen(pen(colour, m_attributes.drawWidth));
              // Qt counts arcs in sixteenths of a degree, counter-clockwise from three o'clock.
@@ -311,6 +322,7 @@ void MapSurface::fillTriangle(const QPointF& a, const QPointF& b, const QPointF&
     draw(Operation::Triangle, {a.x(), a.y(), b.x(), b.y(), c.x(), c.y()}, {},
          triangle.boundingRect(), [&] {
              QPainter painter(&m_image);
+             scaleToResolution(painter);
              painter.setRenderHint(QPainter::Antialiasing);
              painter.setPen(Qt::NoPen);
              painter.setBrush(toQColor(m_attributes.fillColour));

@@ -4,10 +4,10 @@
 // map's drawing rules are: fore and fill colour, fill style, draw width in pixels, bold
 // text, a current position for printing text, lines, boxes, circles and arcs.
 //
-// The surface can draw at a resolution of several device pixels per map pixel: its image
-// is then that much larger (its devicePixelRatio says by how much), every drawing is
-// scaled with it, line widths included, and text is rendered at that size, while the scale
-// width and height, text sizes and positions stay those of the map.
+// The surface can draw at a resolution of several device pixels per map pixel (or less
+// than one): its image is then that much larger, every drawing is scaled with it, line
+// widths included, and text is rendered at that size, while the scale width and height,
+// text sizes and positions stay those of the map.
 
 #include "model/Game.h"
 
@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
+
 namespace wem::view {
 
 class DrawingMemo;
@@ -29,8 +31,8 @@ inline constexpr double kTwipsPerPixel = 15.0;
 QColor toQColor(Colour colour);
 Colour fromQColor(const QColor& colour);
 
-// The map picture at a resolution (device pixels per map pixel), scaled smoothly, with its
-// devicePixelRatio set to the resolution. The picture itself at 1.
+// The map picture at a resolution (device pixels per map pixel), scaled smoothly; the
+// picture itself at 1.
 QImage PictureAtResolution(const QImage& picture, double resolution);
 
 class MapSurface {
@@ -152,6 +154,7 @@ private:
     };
 
     QFont drawingFont() const;
+    void scaleToResolution(QPainter& painter) const;
     Measure& measure() const;
     const TextExtent& extentOf(const QString& text) const;
     void takeImage(QImage image, QSize mapSize);

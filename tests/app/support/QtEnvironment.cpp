@@ -1,16 +1,36 @@
 #include <QApplication>
+#include <QStandardPaths>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-// The window tests need one application object for the whole run, drawn off screen.
+// A desktop's screen, so that the main window opens at the map's actual size as it does
+// on most machines; the offscreen platform's own screen is 800 x 600.
+constexpr const char* kDesktopScreen =
+    R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200,
+    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+
+std::string desktopScreenFile() {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "wem_app_tests_screen.json";
+    std::ofstream(file) << kDesktopScreen;
+    return file.string();
+}
+
+// The window tests need one application object for the whole run, drawn off screen. The
+// user's own settings stay untouched: QSettings and QStandardPaths use test folders.
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (platform.isEmpty() || platform == "offscreen") {
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QByteArray::fromStdString(desktopScreenFile()));
         }
+        QStandardPaths::setTestModeEnabled(true);
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
     }
     void TearDown() override { m_application.reset(); }

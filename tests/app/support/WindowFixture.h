@@ -44,6 +44,7 @@ protected:
         auto window = std::make_unique<app::MainWindow>(folder.path());
         window->setQuestions(&questions);
         window->setFileChooser(&files);
+        window->setWindowSettingsFile(folder.file(QStringLiteral("window.ini")));
         EXPECT_TRUE(window->Form_Load(commandLineFile));
         window->show();
         return window;
