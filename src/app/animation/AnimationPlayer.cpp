@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <optional>
 
 namespace wem::app {
 
@@ -123,10 +124,20 @@ void AnimationPlayer::AnimateFile(const Game& season) {
         m_window.questions().tell(painter.error().toStdString(), Questions::Icon::Critical);
         return;
     }
+    // A view that shows the map at another scale gets the frames painted at that scale too.
+    const double scale = picMap.sharpScale();
+    std::optional<FramePainter> sharp;
+    if (scale != 1.0) {
+        sharp.emplace(season, m_window.viewOptions(), m_programFolder, scale);
+    }
     const AnimationTrack& track = *built.track;
     for (int frame = 0; frame <= track.lastFrame; ++frame) {
         Timer2.start();
-        picMap.setImage(painter.paint(composeFrame(track, frame)));
+        const Frame composed = composeFrame(track, frame);
+        picMap.setImage(painter.paint(composed));
+        if (sharp) {
+            picMap.setSharpImage(sharp->paint(composed), scale);
+        }
         waitFor(Timer2, true);
         if (AnimationCommand != Command::Nothing || m_windowClosed) {
             return;
@@ -162,6 +173,11 @@ void AnimationPlayer::showSeason(const Game& season) {
     surface.setFont(view::MapFont());
     const QString error = view::RedrawMap(surface, season, m_window.viewOptions(), m_programFolder);
     picMap.setImage(surface.image());
+    if (const double scale = picMap.sharpScale(); error.isEmpty() && scale != 1.0) {
+        surface.setResolution(scale);
+        view::RedrawMap(surface, season, m_window.viewOptions(), m_programFolder);
+        picMap.setSharpImage(surface.image(), scale);
+    }
     if (!error.isEmpty()) {
         m_window.questions().tell(error.toStdString(), Questions::Icon::Critical);
     }

@@ -28,11 +28,12 @@ Game withOwnersAtStart(const Game& season) {
 } // namespace
 
 FramePainter::FramePainter(const Game& season, const ViewOptions& options,
-                           const QString& dataFolder)
+                           const QString& dataFolder, double resolution)
     : m_options(options), m_startSituation(withOwnersAtStart(season)),
       m_finalSituation(countsWithoutUnitDifference(season)) {
     for (view::MapSurface* background : {&m_startBackground, &m_finalBackground}) {
         background->setFont(view::MapFont());
+        background->setResolution(resolution);
     }
     m_error = view::DrawMapBackground(m_startBackground, m_startSituation, options, dataFolder);
     if (m_error.isEmpty()) {

@@ -17,7 +17,9 @@ namespace wem::app {
 
 class FramePainter {
 public:
-    FramePainter(const Game& season, const ViewOptions& options, const QString& dataFolder);
+    // The frames are painted at `resolution` device pixels per map pixel.
+    FramePainter(const Game& season, const ViewOptions& options, const QString& dataFolder,
+                 double resolution = 1.0);
 
     // "" when the backgrounds were drawn, else why not (a map bitmap that cannot be read).
     const QString& error() const { return m_error; }

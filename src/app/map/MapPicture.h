@@ -31,6 +31,7 @@ public:
     // The shown map drawn again at `scale` device pixels per map pixel (sharpScale() when
     // the window drew it).
     void setSharpImage(const QImage& image, double scale);
+    const QImage& sharpImage() const { return m_sharp; }
     // True when the map is shown at a scale for which no sharper picture was supplied.
     bool wantsSharpImage() const;
 

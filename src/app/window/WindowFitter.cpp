@@ -35,6 +35,7 @@ QList<QRect> availableAreas() {
 
 WindowFitter::WindowFitter(QMainWindow& window, MapView& view, QWidget& panel, int corner)
     : QObject(&window), m_window(window), m_view(view), m_panel(panel), m_corner(corner) {
+    setObjectName(QStringLiteral("windowFitter"));
     m_window.installEventFilter(this);
 }
 
@@ -57,10 +58,10 @@ QSize WindowFitter::chrome() const {
     return {std::max(0, around.width()), std::max(0, around.height())};
 }
 
-void WindowFitter::placeByRule() {
+void WindowFitter::placeByRule(const QRect& area) {
     const QMargins frame = frameMargins();
     m_guessedFrame = frame;
-    const QRect area = availableArea();
+    m_ruleArea = area;
     const QSize panel = m_panel.isVisibleTo(&m_window) ? m_panel.sizeHint() : QSize();
     const WindowParts parts{chrome(), m_view.picture()->image().size(), panel};
     const WindowFit fit = FitWindow(parts, area.size().shrunkBy(frame));
@@ -75,7 +76,7 @@ void WindowFitter::placeByRule() {
 void WindowFitter::openAt(const std::optional<WindowState>& remembered) {
     m_placedByRule = !remembered.has_value();
     if (m_placedByRule) {
-        placeByRule();
+        placeByRule(availableArea());
         return;
     }
     if (remembered->fitToWindow) {
@@ -95,19 +96,19 @@ WindowState WindowFitter::state() const {
     return {m_window.normalGeometry(), m_window.isMaximized(), m_view.fitsWindow(), m_view.zoom()};
 }
 
+// The map's width is taken before the panel changes: showing it squeezes a fitted map.
 void WindowFitter::showPanel(bool shown) {
     if (m_panel.isVisibleTo(&m_window) == shown) {
         return;
     }
+    const int map = m_view.sizeFor(m_view.zoom()).width();
     m_panel.setVisible(shown);
     if (m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         return;
     }
-    const int map = m_view.sizeFor(m_view.zoom()).width();
     const int panel = shown ? m_panel.sizeHint().width() : 0;
     const int room = availableArea().width() - frameMargins().left() - frameMargins().right();
-    const int width = std::min(room, chrome().width() + map + panel);
-    m_window.resize(width, m_window.height());
+    m_window.resize(std::min(room, chrome().width() + map + panel), m_window.height());
 }
 
 // The frame is known once the window manager has put it around the shown window (at
@@ -134,7 +135,7 @@ void WindowFitter::placeAgain() {
         return;
     }
     if (m_placedByRule) {
-        placeByRule();
+        placeByRule(m_ruleArea);
     } else {
         m_window.setGeometry(
             BroughtOnScreen(m_window.geometry(), frameMargins(), availableAreas(), m_corner));

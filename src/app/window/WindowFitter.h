@@ -25,6 +25,9 @@ public:
 
     // Before the window is first shown: as remembered, or by the rule when nothing is.
     void openAt(const std::optional<WindowState>& remembered);
+    // The rule: inside the area (a screen's available geometry) with the window's frame,
+    // at actual size when the map and the panel fit, otherwise with the map fitted.
+    void placeByRule(const QRect& area);
     WindowState state() const;
 
     // Hides or shows the panel; a window in its normal state narrows to the map or widens
@@ -35,7 +38,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void placeByRule();
     void placeAgain();
     QMargins frameMargins() const;
     QSize chrome() const;
@@ -47,8 +49,9 @@ private:
     int m_corner;
     bool m_placedByRule = false;
     bool m_framed = false;
-    // The frame the window was placed with before the real one was known.
+    // The frame the window was placed with before the real one was known, and the area.
     QMargins m_guessedFrame;
+    QRect m_ruleArea;
 };
 
 } // namespace wem::app

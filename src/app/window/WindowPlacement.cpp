@@ -17,6 +17,11 @@ int scaled(int length, double zoom) {
     return static_cast<int>(std::lround(length * zoom));
 }
 
+// A hidden panel takes no room.
+QSize panelOf(const WindowParts& parts) {
+    return parts.panel.expandedTo(QSize(0, 0));
+}
+
 QSize frameSize(QSize client, QMargins frame) {
     return client.grownBy(frame);
 }
@@ -24,8 +29,9 @@ QSize frameSize(QSize client, QMargins frame) {
 } // namespace
 
 QSize WindowSizeAt(const WindowParts& parts, double zoom) {
-    return parts.chrome + QSize(scaled(parts.map.width(), zoom) + parts.panel.width(),
-                                std::max(scaled(parts.map.height(), zoom), parts.panel.height()));
+    const QSize panel = panelOf(parts);
+    return parts.chrome + QSize(scaled(parts.map.width(), zoom) + panel.width(),
+                                std::max(scaled(parts.map.height(), zoom), panel.height()));
 }
 
 WindowFit FitWindow(const WindowParts& parts, QSize room) {
@@ -34,7 +40,7 @@ WindowFit FitWindow(const WindowParts& parts, QSize room) {
         return {false, 1.0, actual};
     }
     const double across =
-        static_cast<double>(room.width() - parts.chrome.width() - parts.panel.width()) /
+        static_cast<double>(room.width() - parts.chrome.width() - panelOf(parts).width()) /
         parts.map.width();
     const double down =
         static_cast<double>(room.height() - parts.chrome.height()) / parts.map.height();

@@ -14,7 +14,7 @@ namespace wem::app {
 struct WindowParts {
     QSize chrome; // around the map and the panel: menu bar, toolbar, status bar
     QSize map;    // the map at actual size
-    QSize panel;  // the panel place as it likes to be; an empty size when hidden
+    QSize panel;  // the panel place as it likes to be; none (or 0 x 0) when hidden
 };
 
 struct WindowFit {
