@@ -1,9 +1,13 @@
-// RedrawMap of the starting position in every style with every option on, against the
-// floor of copying the bare bitmap once.
+// RedrawMap of the starting position in every style with every option on: from scratch
+// against the floor of copying the bare bitmap once, and through the kept layers (the way
+// the window redraws) at actual size against the same floor, and at twice the size
+// against copying the bitmap scaled to that size.
 
 #include "BenchSupport.h"
 #include "Ratios.h"
 #include "view/Fonts.h"
+#include "view/MapLayers.h"
+#include "view/MapSurface.h"
 #include "view/RedrawMap.h"
 
 #include <QDir>
@@ -13,14 +17,28 @@
 namespace wem::bench {
 namespace {
 
-void CopyBareBitmap(benchmark::State& state) {
-    const QImage bitmap(QDir(programFolder()).filePath(QStringLiteral("map.bmp")));
+constexpr double kZoomed = 2.0;
+
+QImage bareBitmap() {
+    return QImage(QDir(programFolder()).filePath(QStringLiteral("map.bmp")));
+}
+
+void copyEachTime(benchmark::State& state, const QImage& bitmap) {
     for (auto _ : state) {
         QImage copy = bitmap.copy();
         benchmark::DoNotOptimize(copy.bits());
     }
 }
+
+void CopyBareBitmap(benchmark::State& state) {
+    copyEachTime(state, bareBitmap());
+}
 BENCHMARK(CopyBareBitmap)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void CopyScaledBitmap(benchmark::State& state) {
+    copyEachTime(state, view::PictureAtResolution(bareBitmap(), kZoomed));
+}
+BENCHMARK(CopyScaledBitmap)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void RedrawMapInStyle(benchmark::State& state, MapStyle style) {
     const Game& game = startingGame();
@@ -48,6 +66,31 @@ BENCHMARK_CAPTURE(RedrawMapInStyle, BlackWhite, MapStyle::BlackWhite)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// Redraws through the layers at a resolution, after a first redraw has filled them.
+void RedrawThroughLayers(benchmark::State& state, MapStyle style, double resolution) {
+    const Game& game = startingGame();
+    const ViewOptions options = everyOptionOn(style);
+    view::MapLayers layers(programFolder());
+    view::MapSurface surface;
+    surface.setFont(view::MapFont());
+    surface.setResolution(resolution);
+    layers.redraw(surface, game, options);
+    for (auto _ : state) {
+        const QString error = layers.redraw(surface, game, options);
+        if (!error.isEmpty()) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK_CAPTURE(RedrawThroughLayers, ActualSize, MapStyle::Colour3D, 1.0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawThroughLayers, Zoomed, MapStyle::Colour3D, kZoomed)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 WEM_BENCH_RATIO("RedrawMapInStyle/Colour3D", "CopyBareBitmap", 1,
                 "RedrawMap, Colour 3D, every option on, in bare bitmap copies");
 WEM_BENCH_RATIO("RedrawMapInStyle/Colour", "CopyBareBitmap", 1,
@@ -56,6 +99,10 @@ WEM_BENCH_RATIO("RedrawMapInStyle/Grey", "CopyBareBitmap", 1,
                 "RedrawMap, Grey, every option on, in bare bitmap copies");
 WEM_BENCH_RATIO("RedrawMapInStyle/BlackWhite", "CopyBareBitmap", 1,
                 "RedrawMap, Black/white, every option on, in bare bitmap copies");
+WEM_BENCH_RATIO("RedrawThroughLayers/ActualSize", "CopyBareBitmap", 1,
+                "the window's redraw, Colour 3D, every option on, in bare bitmap copies");
+WEM_BENCH_RATIO("RedrawThroughLayers/Zoomed", "CopyScaledBitmap", 1,
+                "the same at 2x, in copies of the bitmap scaled to 2x");
 
 } // namespace
 } // namespace wem::bench

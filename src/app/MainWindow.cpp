@@ -23,6 +23,7 @@
 #include "game/WindowQuestions.h"
 #include "map/MapInteraction.h"
 #include "map/MapPicture.h"
+#include "map/MapView.h"
 #include "model/ItemFormat.h"
 #include "model/MapDefinition.h"
 #include "model/TextFile.h"
@@ -35,6 +36,9 @@
 #include "view/CentrePictures.h"
 #include "view/Fonts.h"
 #include "view/RedrawMap.h"
+#include "window/PanelArea.h"
+#include "window/WindowFitter.h"
+#include "window/WindowSettings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,10 +51,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace wem::app {
 
@@ -72,7 +79,7 @@ QLabel* hint(const QString& text) {
 
 MainWindow::MainWindow(QString programFolder, QWidget* parent)
     : QMainWindow(parent), m_programFolder(std::move(programFolder)),
-      m_settingsFile(SettingsFilePath(m_programFolder, false)),
+      m_settingsFile(SettingsFilePath(m_programFolder, false)), m_layers(m_programFolder),
       m_windowQuestions(std::make_unique<WindowQuestions>(this)),
       m_fileDialogs(std::make_unique<GameFileDialogs>()), m_questions(m_windowQuestions.get()),
       m_fileChooser(m_fileDialogs.get()),
@@ -199,6 +206,8 @@ void MainWindow::createActions() {
     mnuMapViewOnly = addMenuAction(mnuMap, "mnuMapViewOnly", tr("&View only"), true);
     mnuMap->addSeparator();
     mnuMapUnitColours = addMenuAction(mnuMap, "mnuMapUnitColours", tr("Unit colours"));
+    mnuMap->addSeparator();
+    createZoomActions();
 
     mnuHelp = new QMenu(tr("&Help"), this);
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -245,6 +254,34 @@ void MainWindow::createRecentFiles() {
     });
 }
 
+// Fit to window is checked while the map follows the window's size; the other three set a
+// zoom factor and end it.
+void MainWindow::createZoomActions() {
+    mnuMapFitToWindow = addMenuAction(mnuMap, "mnuMapFitToWindow", tr("&Fit to window"), true);
+    mnuMapFitToWindow->setStatusTip(tr("Scale the map to the window"));
+    mnuMapActualSize = addMenuAction(mnuMap, "mnuMapActualSize", tr("&Actual size"));
+    mnuMapActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    mnuMapActualSize->setStatusTip(tr("Show the map at its own size"));
+    mnuMapZoomIn = addMenuAction(mnuMap, "mnuMapZoomIn", tr("Zoom &in"));
+    mnuMapZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn});
+    mnuMapZoomIn->setStatusTip(tr("Show the map larger"));
+    mnuMapZoomOut = addMenuAction(mnuMap, "mnuMapZoomOut", tr("Zoom o&ut"));
+    mnuMapZoomOut->setShortcut(QKeySequence::ZoomOut);
+    mnuMapZoomOut->setStatusTip(tr("Show the map smaller"));
+}
+
+void MainWindow::connectZoomActions() {
+    connect(mnuMapFitToWindow, &QAction::triggered, m_mapView, &MapView::setFitToWindow);
+    connect(mnuMapActualSize, &QAction::triggered, m_mapView, &MapView::actualSize);
+    connect(mnuMapZoomIn, &QAction::triggered, m_mapView, &MapView::zoomIn);
+    connect(mnuMapZoomOut, &QAction::triggered, m_mapView, &MapView::zoomOut);
+    connect(m_mapView, &MapView::zoomChanged, this, [this] {
+        mnuMapFitToWindow->setChecked(m_mapView->fitsWindow());
+        lblZoom->setText(tr("Zoom %1 %").arg(std::lround(m_mapView->zoom() * 100)));
+    });
+    connect(m_mapView, &MapView::sharpImageWanted, this, &MainWindow::drawSharpMap);
+}
+
 void MainWindow::createMenus() {
     for (QMenu* menu : {mnuFile, mnuEdit, mnuGame, mnuMap, mnuHelp}) {
         menuBar()->addMenu(menu);
@@ -280,6 +317,7 @@ void MainWindow::createToolBar() {
 // All panels share one place beside the map; only the checked ones are visible.
 void MainWindow::createPanels() {
     picMap = new MapPicture;
+    m_mapView = new MapView(picMap);
 
     createStagePanels();
 
@@ -316,13 +354,21 @@ void MainWindow::createPanels() {
     }
     panels->addStretch();
 
+    m_panelArea = new PanelArea(m_panelPlace);
+
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(picMap, 0, Qt::AlignTop);
-    layout->addWidget(m_panelPlace);
+    layout->addWidget(m_mapView, 1);
+    layout->addWidget(m_panelArea);
     setCentralWidget(central);
+
+    lblZoom = new QLabel;
+    lblZoom->setObjectName(QStringLiteral("lblZoom"));
+    statusBar()->addPermanentWidget(lblZoom);
+    m_fitter = new WindowFitter(*this, *m_mapView, *m_panelArea, lblFileName->sizeHint().height());
+    connectZoomActions();
 }
 
 // The order, retreat and adjustment panels ask through the window's questions; after a
@@ -357,12 +403,13 @@ void MainWindow::createOutputCommands() {
     const auto questions = [this]() -> Questions& { return *m_questions; };
     new OrderExchange(m_game, *fraOrders, questions, this);
     new PasteCommand(m_game, *fraOrders, questions, m_programFolder, this);
-    auto* animation =
+    m_animation =
         new AnimationPlayer(*this, *picMap, *lblFileName,
                             *qobject_cast<QBoxLayout*>(m_panelPlace->layout()), m_programFolder);
-    connect(mnuFileAnimateMove, &QAction::triggered, animation,
+    connect(mnuFileAnimateMove, &QAction::triggered, m_animation,
             &AnimationPlayer::mnuFileAnimateMove_Click);
-    connect(mnuFileAnimate, &QAction::triggered, animation, &AnimationPlayer::mnuFileAnimate_Click);
+    connect(mnuFileAnimate, &QAction::triggered, m_animation,
+            &AnimationPlayer::mnuFileAnimate_Click);
     connect(mnuFilePrint, &QAction::triggered, this,
             [this] { PrintCommand(this, picMap->image(), m_game, m_programFolder, *m_questions); });
     connect(mnuFileExportText, &QAction::triggered, this, [this] {
@@ -396,10 +443,9 @@ MapMode MainWindow::checkedMapMode() const {
 }
 
 bool MainWindow::Form_Load(const QString& commandLineFile) {
-    const int corner = lblFileName->sizeHint().height();
-    move(corner, corner);
     setWindowTitle(QString::fromLatin1(kVersionText));
     m_surface.setFont(view::MapFont());
+    m_sharpSurface.setFont(view::MapFont());
 
     if (auto error = LoadMapDefinition(m_game, dataFolder(), *m_questions)) {
         m_questions->tell("The map data cannot be loaded.\r" + error->message(),
@@ -413,6 +459,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     if (commandLineFile.isEmpty() || !OpenGameFile(commandLineFile)) {
         mnuFileNew_Click();
     }
+    m_fitter->openAt(ReadWindowState(*windowSettings()));
     return true;
 }
 
@@ -432,6 +479,13 @@ void MainWindow::LoadProvinceIndex() {
         }
     }
     m_mapInteraction->setProvinceIndex(m_provinceIndex ? &*m_provinceIndex : nullptr);
+}
+
+std::unique_ptr<QSettings> MainWindow::windowSettings() const {
+    if (m_windowSettingsFile.isEmpty()) {
+        return std::make_unique<QSettings>();
+    }
+    return std::make_unique<QSettings>(m_windowSettingsFile, QSettings::IniFormat);
 }
 
 void MainWindow::BuildHelpMenu() {
@@ -537,6 +591,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_exiting) {
         WriteSettings();
     }
+    WriteWindowState(*windowSettings(), m_fitter->state());
     if (m_helpWindow != nullptr) {
         m_helpWindow->close();
     }
@@ -553,23 +608,28 @@ void MainWindow::mnuFileExit_Click() {
 
 void MainWindow::RedrawMap() {
     const ViewOptions options = viewOptions();
-    const QString error = view::RedrawMap(m_surface, m_game, options, m_programFolder);
+    const QString error = m_layers.redraw(m_surface, m_game, options);
     picMap->setImage(m_surface.image());
+    drawSharpMap();
     if (!error.isEmpty() && error != m_lastDrawError) {
         m_questions->tell(error.toStdString(), Questions::Icon::Critical);
     }
     m_lastDrawError = error;
-    fitWindow(options.viewOnly);
+    m_fitter->showPanel(!options.viewOnly);
+    mnuGame->menuAction()->setEnabled(!options.viewOnly);
     mnuFileAnimateMove->setEnabled(m_game.stage == "finished");
 }
 
-// The window ends at the map's bottom edge; in view-only mode only the map remains.
-void MainWindow::fitWindow(bool viewOnly) {
-    m_panelPlace->setVisible(!viewOnly);
-    mnuGame->menuAction()->setEnabled(!viewOnly);
-    centralWidget()->layout()->activate();
-    layout()->activate();
-    setFixedSize(sizeHint());
+// While the map is shown at another scale than its own, it is drawn again at that scale.
+// An animation shows frames of its own meanwhile.
+void MainWindow::drawSharpMap() {
+    if (!picMap->wantsSharpImage() || m_animation->isPlaying()) {
+        return;
+    }
+    const double scale = picMap->sharpScale();
+    m_sharpSurface.setResolution(scale);
+    m_layers.redraw(m_sharpSurface, m_game, viewOptions());
+    picMap->setSharpImage(m_sharpSurface.image(), scale);
 }
 
 // The Game menu's items of the four stages, each with the Stage it stands for.

@@ -12,6 +12,7 @@
 #include "model/FileError.h"
 #include "model/Game.h"
 #include "model/ProvinceIndex.h"
+#include "view/MapLayers.h"
 #include "view/MapSurface.h"
 
 #include <QList>
@@ -25,6 +26,8 @@ class QActionGroup;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QScrollArea;
+class QSettings;
 class QToolButton;
 
 namespace wem {
@@ -34,16 +37,19 @@ class Questions;
 namespace wem::app {
 
 class AdjustmentsPanel;
+class AnimationPlayer;
 class FileChooser;
 class HelpWindow;
 class MapInteraction;
 class MapPicture;
+class MapView;
 class OrdersPanel;
 class PositionEditors;
 class RecentFiles;
 class RetreatsPanel;
 class SeasonFinishedPanel;
 class UnitColoursDialog;
+class WindowFitter;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -59,6 +65,9 @@ public:
     void setPositionEditors(PositionEditors* editors);
     // Where wem.ini is read and written; takes effect from Form_Load on.
     void setSettingsFile(const QString& path) { m_settingsFile = path; }
+    // The window's own settings (place, size, zoom) in this INI file instead of the
+    // user's; tests keep theirs apart.
+    void setWindowSettingsFile(const QString& path) { m_windowSettingsFile = path; }
 
     // The start-up sequence: map data, Help menu, settings, then New or the file named on
     // the command line. False when the map data cannot be loaded (the reason was shown).
@@ -106,6 +115,7 @@ public:
     MapInteraction* mapInteraction() const { return m_mapInteraction; }
     UnitColoursDialog* unitColoursDialog();
     MapPicture* mapPicture() const { return picMap; }
+    MapView* mapView() const { return m_mapView; }
     // What a press on the map means now, from the menus' check marks.
     MapMode checkedMapMode() const;
 
@@ -126,7 +136,10 @@ private:
     void LoadProvinceIndex();
     void ReadSettings();
     void WriteSettings();
-    void fitWindow(bool viewOnly);
+    void createZoomActions();
+    void connectZoomActions();
+    void drawSharpMap();
+    std::unique_ptr<QSettings> windowSettings() const;
     void setFileName(const QString& path);
     void setCaptionFromTitle();
     std::array<std::pair<QAction*, const char*>, 4> stageItems() const;
@@ -146,10 +159,15 @@ private:
 
     QString m_programFolder;
     QString m_settingsFile;
+    view::MapLayers m_layers;
     Game m_game;
+    // The map at its own size (what Export, Copy and Print take), and drawn again at the
+    // scale the view shows it at.
     view::MapSurface m_surface;
     // Which province each map pixel shows; none when the map has no usable picture.
     std::optional<ProvinceIndex> m_provinceIndex;
+    view::MapSurface m_sharpSurface;
+    QString m_windowSettingsFile;
     QString m_fileName;
     QString m_lastDrawError;
     bool m_exiting = false;
@@ -207,6 +225,10 @@ private:
     QAction* mnuShowCentreOwners;
     QAction* mnuMapViewOnly;
     QAction* mnuMapUnitColours;
+    QAction* mnuMapFitToWindow;
+    QAction* mnuMapActualSize;
+    QAction* mnuMapZoomIn;
+    QAction* mnuMapZoomOut;
 
     QList<QAction*> mnuHelpOption;
 
@@ -216,7 +238,12 @@ private:
     QLabel* lblFileName;
 
     MapPicture* picMap;
+    MapView* m_mapView;
+    WindowFitter* m_fitter;
+    AnimationPlayer* m_animation;
+    QLabel* lblZoom;
     QWidget* m_panelPlace;
+    QScrollArea* m_panelArea;
     OrdersPanel* fraOrders;
     RetreatsPanel* fraRetreats;
     AdjustmentsPanel* fraAdjustments;

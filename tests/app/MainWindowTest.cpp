@@ -100,13 +100,15 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
                   "mnuGameSeasonFinished Season &finished", "-", "mnuGameEditUnits Edit &units",
                   "mnuGameEditProvinces Edit &provinces", "mnuGameEditSeason Edit &season",
                   "mnuGameEditTitle Edit &title", "mnuGameEditNames Edit &names"}));
-    EXPECT_EQ(entries(menu("mnuMap")),
-              (std::vector<std::string>{
-                  "mnuMapColour3D Colour &3D", "mnuMapColour &Colour", "mnuMapGrey &Grey",
-                  "mnuMapBlackWhite &Black/white", "-", "mnuShowCentreCount Show ce&ntre count",
-                  "mnuMapColourBordersByOwner &Colour borders by owner",
-                  "mnuShowCentreOwners Show centre &owners", "mnuMapViewOnly &View only", "-",
-                  "mnuMapUnitColours Unit colours"}));
+    EXPECT_EQ(
+        entries(menu("mnuMap")),
+        (std::vector<std::string>{
+            "mnuMapColour3D Colour &3D", "mnuMapColour &Colour", "mnuMapGrey &Grey",
+            "mnuMapBlackWhite &Black/white", "-", "mnuShowCentreCount Show ce&ntre count",
+            "mnuMapColourBordersByOwner &Colour borders by owner",
+            "mnuShowCentreOwners Show centre &owners", "mnuMapViewOnly &View only", "-",
+            "mnuMapUnitColours Unit colours", "-", "mnuMapFitToWindow &Fit to window",
+            "mnuMapActualSize &Actual size", "mnuMapZoomIn Zoom &in", "mnuMapZoomOut Zoom o&ut"}));
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsActThroughTheFileItems) {

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <optional>
 
 namespace wem::app {
 
@@ -119,17 +120,28 @@ void AnimationPlayer::AnimateFile(const Game& season) {
         return;
     }
     // The Map menu is read at every frame, so a style or the centre count chosen while the
-    // animation plays shows at once.
+    // animation plays shows at once. A view that shows the map at another scale gets the
+    // frames painted at that scale too.
     FramePainter painter(season, m_programFolder);
+    const double scale = picMap.sharpScale();
+    std::optional<FramePainter> sharp;
+    if (scale != 1.0) {
+        sharp.emplace(season, m_programFolder, scale);
+    }
     const AnimationTrack& track = *built.track;
     for (int frame = 0; frame <= track.lastFrame; ++frame) {
         Timer2.start();
-        const QImage& image = painter.paint(composeFrame(track, frame), m_window.viewOptions());
+        const Frame composed = composeFrame(track, frame);
+        const ViewOptions options = m_window.viewOptions();
+        const QImage& image = painter.paint(composed, options);
         if (!painter.error().isEmpty()) {
             m_window.questions().tell(painter.error().toStdString(), Questions::Icon::Critical);
             return;
         }
         picMap.setImage(image);
+        if (sharp) {
+            picMap.setSharpImage(sharp->paint(composed, options), scale);
+        }
         waitFor(Timer2, true);
         if (AnimationCommand != Command::Nothing || m_windowClosed) {
             return;
@@ -165,6 +177,11 @@ void AnimationPlayer::showSeason(const Game& season) {
     surface.setFont(view::MapFont());
     const QString error = view::RedrawMap(surface, season, m_window.viewOptions(), m_programFolder);
     picMap.setImage(surface.image());
+    if (const double scale = picMap.sharpScale(); error.isEmpty() && scale != 1.0) {
+        surface.setResolution(scale);
+        view::RedrawMap(surface, season, m_window.viewOptions(), m_programFolder);
+        picMap.setSharpImage(surface.image(), scale);
+    }
     if (!error.isEmpty()) {
         m_window.questions().tell(error.toStdString(), Questions::Icon::Critical);
     }

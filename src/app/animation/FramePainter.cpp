@@ -27,11 +27,12 @@ Game withOwnersAtStart(const Game& season) {
 
 } // namespace
 
-FramePainter::FramePainter(const Game& season, const QString& dataFolder)
+FramePainter::FramePainter(const Game& season, const QString& dataFolder, double resolution)
     : m_dataFolder(dataFolder), m_startSituation(withOwnersAtStart(season)),
       m_finalSituation(countsWithoutUnitDifference(season)) {
     for (view::MapSurface* background : {&m_startBackground, &m_finalBackground}) {
         background->setFont(view::MapFont());
+        background->setResolution(resolution);
     }
 }
 

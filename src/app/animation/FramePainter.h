@@ -20,7 +20,8 @@ namespace wem::app {
 
 class FramePainter {
 public:
-    FramePainter(const Game& season, const QString& dataFolder);
+    // The frames are painted at `resolution` device pixels per map pixel.
+    FramePainter(const Game& season, const QString& dataFolder, double resolution = 1.0);
 
     // The frame drawn in the map style and with the centre count of `options`.
     const QImage& paint(const Frame& frame, const ViewOptions& options);

@@ -16,17 +16,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <cmath>
 
 namespace wem::app {
-
-namespace {
-
-int toPixels(double twips) {
-    return static_cast<int>(std::lround(twips / view::kTwipsPerPixel));
-}
-
-} // namespace
 
 MapInteraction::MapInteraction(Game& game, MapPicture* picMap, const view::MapSurface& surface,
                                Panels panels, std::function<MapMode()> mode,
@@ -262,10 +253,13 @@ void MapInteraction::ShowClickInfo(QPointF at) {
     lblRightClickInfo->setPalette(colours);
     lblRightClickInfo->setText(QString::fromStdString(info.caption));
     lblRightClickInfo->adjustSize();
-    const double labelWidth = lblRightClickInfo->width() * view::kTwipsPerPixel;
-    const double labelHeight = lblRightClickInfo->height() * view::kTwipsPerPixel;
-    lblRightClickInfo->move(toPixels(clickInfoLeft(info, labelWidth, width)),
-                            toPixels(clickInfoTop(info, labelHeight)));
+    // The label keeps its own size at any zoom; it is placed by its size on the map.
+    const QTransform toWidget = picMap->twipsToWidget();
+    const QSizeF labelSize =
+        toWidget.inverted().mapRect(QRectF(QPointF(), lblRightClickInfo->size())).size();
+    const QPointF topLeft(clickInfoLeft(info, labelSize.width(), width),
+                          clickInfoTop(info, labelSize.height()));
+    lblRightClickInfo->move(toWidget.map(topLeft).toPoint());
     lblRightClickInfo->raise();
     lblRightClickInfo->show();
 }

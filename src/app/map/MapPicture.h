@@ -1,10 +1,16 @@
 #pragma once
 
-// picMap: the surface that shows the drawn map and reports the mouse on it in the map's
-// own scale units (twips from the top-left corner).
+// picMap: shows the drawn map at the view's zoom and reports the mouse on it in the map's
+// own scale units (twips from the map's top-left corner), whatever the zoom.
+//
+// It shows the map as drawn at the bitmap's size (the picture Export, Copy and Print
+// take), or, while the map is shown at another scale, the same drawn again at that scale
+// when the window supplies it; until then the bitmap-size picture is shown scaled.
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
+#include <QTransform>
 #include <QWidget>
 
 namespace wem::app {
@@ -12,22 +18,55 @@ namespace wem::app {
 class MapPicture : public QWidget {
     Q_OBJECT
 public:
+    // Beyond this many device pixels per map pixel the map is not drawn again larger but
+    // enlarged: the images would grow beyond a few hundred megabytes.
+    static constexpr double kSharpestScale = 4.0;
+
     explicit MapPicture(QWidget* parent = nullptr);
 
-    // Shows the image and takes its size.
+    // Shows the map drawn at the bitmap's size and takes its size at the zoom; a sharper
+    // picture of the one before is dropped.
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
+    // The shown map drawn again at `scale` device pixels per map pixel (sharpScale() when
+    // the window drew it).
+    void setSharpImage(const QImage& image, double scale);
+    const QImage& sharpImage() const { return m_sharp; }
+    // True when the map is shown at a scale for which no sharper picture was supplied.
+    bool wantsSharpImage() const;
 
+    // Widget pixels per map pixel.
+    void setZoom(double zoom);
+    double zoom() const { return m_zoom; }
+    // Device pixels per map pixel at which the map is shown, and at which a sharper
+    // picture is drawn (at most kSharpestScale).
+    double displayScale() const;
+    double sharpScale() const;
+
+    // From the map's twips to the widget's pixels.
+    QTransform twipsToWidget() const;
     double scaleWidth() const;
     double scaleHeight() const;
 
-    QSize sizeHint() const override { return m_image.size(); }
+    // A path in map pixels drawn over the map with a 2-pixel pen of the screen, scaled
+    // with the view; never part of the map's image. An empty path removes it.
+    void setOutline(const QPainterPath& outline);
+
+    QSize sizeHint() const override;
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
+    // A move while a button is held.
     void mouseMove(Qt::MouseButtons buttons, QPointF position);
     void mouseUp(Qt::MouseButton button, QPointF position);
     void doubleClick(QPointF position);
+    // The pointer is over the map at this position, with or without a button held.
+    void hovered(QPointF position);
+    // The pointer left the map.
+    void left();
+    // The map was painted at a scale for which no sharper picture was supplied (another
+    // zoom, a screen of another pixel ratio, a picture set without one).
+    void sharpImageMissing();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,9 +74,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    QPointF toTwips(const QPointF& position) const;
+    bool hasSharpImage() const;
+    QSize zoomedSize() const;
+
     QImage m_image;
+    QImage m_sharp;
+    double m_sharpScale = 1.0;
+    double m_zoom = 1.0;
+    QPainterPath m_outline;
 };
 
 } // namespace wem::app

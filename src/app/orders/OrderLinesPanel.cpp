@@ -1,5 +1,6 @@
 #include "orders/OrderLinesPanel.h"
 
+#include "orders/LineList.h"
 #include "orders/LineListEditor.h"
 #include "orders/PanelButton.h"
 
@@ -19,7 +20,7 @@ OrderLinesPanel::OrderLinesPanel(const QString& caption, const OrderLinesNames& 
     setObjectName(QLatin1String(names.frame));
     m_box = new QLineEdit;
     m_box->setObjectName(QLatin1String(names.box));
-    m_list = new QListWidget;
+    m_list = new LineList;
     m_list->setObjectName(QLatin1String(names.list));
     m_editor = new LineListEditor(m_box, m_list, lines, m_questions, this);
 
@@ -30,6 +31,14 @@ OrderLinesPanel::OrderLinesPanel(const QString& caption, const OrderLinesNames& 
     m_resolve = PanelButton(names.resolve, tr("Resolve"));
     connect(m_help, &QPushButton::clicked, this,
             [this, helpTopic] { emit helpRequested(helpTopic); });
+}
+
+QListWidget* OrderLinesPanel::lineList() const {
+    return m_list;
+}
+
+void OrderLinesPanel::setListHeight(int pixels) {
+    m_list->setPreferredHeight(pixels);
 }
 
 void OrderLinesPanel::layOut(const QList<QPushButton*>& tokenButtons,

@@ -20,6 +20,7 @@ class SortedList;
 
 namespace wem::app {
 
+class LineList;
 class LineListEditor;
 
 // The object names of a panel's controls.
@@ -38,7 +39,7 @@ class OrderLinesPanel : public QGroupBox {
     Q_OBJECT
 public:
     QLineEdit* lineBox() const { return m_box; }
-    QListWidget* lineList() const { return m_list; }
+    QListWidget* lineList() const;
 
 signals:
     // The stage was resolved: the window redraws and shows the next stage's panel.
@@ -53,6 +54,9 @@ protected:
     // Places the box, a row of the panel's own buttons with Enter and Cancel, the list,
     // the row Delete, Help, Resolve, and the panel's further rows below.
     void layOut(const QList<QPushButton*>& tokenButtons, const QList<QWidget*>& below = {});
+    // The list's height when the window has room; in a low window it gives up height, down
+    // to a few lines, before the panel has to scroll.
+    void setListHeight(int pixels);
 
     std::function<Questions&()> m_questions;
     LineListEditor* m_editor;
@@ -63,7 +67,7 @@ protected:
 
 private:
     QLineEdit* m_box;
-    QListWidget* m_list;
+    LineList* m_list;
     QPushButton* m_help;
 };
 

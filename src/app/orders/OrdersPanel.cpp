@@ -27,7 +27,7 @@ OrdersPanel::OrdersPanel(Game& game, std::function<Questions&()> questions, QWid
                       std::move(questions), parent),
       m_game(game) {
     m_delete->setToolTip(tr("Delete the selected order"));
-    lineList()->setMinimumHeight(360);
+    setListHeight(360);
 
     QPushButton* butOrderHold = PanelButton("butOrderHold", QStringLiteral("hold"));
     QPushButton* butOrderMove = PanelButton("butOrderMove", QStringLiteral("-"));

@@ -27,7 +27,7 @@ AdjustmentsPanel::AdjustmentsPanel(Game& game, std::function<Questions&()> quest
     : OrderLinesPanel(tr("Adjustments"), kNames, game.adjustmentList,
                       QStringLiteral("Entering adjustments"), std::move(questions), parent),
       m_game(game) {
-    lineList()->setMinimumHeight(200);
+    setListHeight(200);
     picAdjustments = new QLabel;
     picAdjustments->setObjectName(QStringLiteral("picAdjustments"));
     QPushButton* butAdjustmentsAF =

@@ -25,7 +25,7 @@ RetreatsPanel::RetreatsPanel(Game& game, std::function<Questions&()> questions, 
     : OrderLinesPanel(tr("Retreats"), kNames, game.retreatList, QStringLiteral("Entering retreats"),
                       std::move(questions), parent),
       m_game(game) {
-    lineList()->setMinimumHeight(240);
+    setListHeight(240);
     QPushButton* butDisband = PanelButton("butDisband", QStringLiteral("disband"));
     layOut({butDisband});
 

@@ -1,8 +1,10 @@
 #include "view/MapSurface.h"
 
-#include <QFontMetricsF>
+#include "view/DrawingMemo.h"
+
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,8 +12,12 @@ namespace wem::view {
 
 namespace {
 
-// 96 dots per inch, the screen resolution at which a pixel is 15 twips.
+// 96 dots per inch, the screen resolution at which a pixel is 15 twips. Text sizes are
+// measured at it whatever the surface's resolution.
 constexpr int kDotsPerMeter = 3780;
+
+// Operations whose area is larger are drawn every time: few, and costly to compare.
+constexpr int kLargestMemoArea = 160 * 160;
 
 double toPixels(double twips) {
     return twips / kTwipsPerPixel;
@@ -21,16 +27,39 @@ int toPixel(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
-QImage blankImage(int width, int height, const QColor& background) {
-    QImage image(width, height, QImage::Format_RGB32);
+QSize deviceSize(QSize mapSize, double resolution) {
+    return {std::max(1, static_cast<int>(std::lround(mapSize.width() * resolution))),
+            std::max(1, static_cast<int>(std::lround(mapSize.height() * resolution)))};
+}
+
+QImage withMapDpi(QImage image) {
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
-    image.fill(background);
     return image;
+}
+
+QImage blankImage(QSize mapSize, double resolution, const QColor& background) {
+    QImage image(deviceSize(mapSize, resolution), QImage::Format_RGB32);
+    image.fill(background);
+    return withMapDpi(image);
+}
+
+const QPaintDevice* measuringDevice() {
+    static const QImage device = blankImage(QSize(1, 1), 1.0, Qt::white);
+    return &device;
 }
 
 QPen pen(Colour colour, int width) {
     return QPen(toQColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A box around the centre reaching `reach` pixels in every direction.
+QRectF around(double cx, double cy, double reach) {
+    return {cx - reach, cy - reach, 2 * reach, 2 * reach};
+}
+
+template <class T> void append(QByteArray& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 } // namespace
@@ -43,62 +72,189 @@ Colour fromQColor(const QColor& colour) {
     return Rgb(colour.red(), colour.green(), colour.blue());
 }
 
-MapSurface::MapSurface() : m_image(blankImage(1, 1, Qt::white)) {}
+QImage PictureAtResolution(const QImage& picture, double resolution) {
+    const QImage plain = picture.convertToFormat(QImage::Format_RGB32);
+    if (resolution == 1.0) {
+        return withMapDpi(plain);
+    }
+    return withMapDpi(plain
+                          .scaled(deviceSize(plain.size(), resolution), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32));
+}
+
+MapSurface::MapSurface() {
+    setFont(m_font);
+    takeImage(blankImage(QSize(1, 1), 1.0, Qt::white), QSize(1, 1));
+}
 
 bool MapSurface::loadPicture(const QString& path) {
     QImage picture;
     if (!picture.load(path)) {
         return false;
     }
-    m_image = picture.convertToFormat(QImage::Format_RGB32);
-    m_image.setDotsPerMeterX(kDotsPerMeter);
-    m_image.setDotsPerMeterY(kDotsPerMeter);
-    m_currentX = 0;
-    m_currentY = 0;
+    setPicture(PictureAtResolution(picture, m_resolution), picture.size());
     return true;
 }
 
+void MapSurface::setPicture(const QImage& picture, QSize mapSize) {
+    takeImage(picture, mapSize);
+}
+
 void MapSurface::clear(int widthPixels, int heightPixels, const QColor& background) {
-    m_image = blankImage(widthPixels, heightPixels, background);
-    m_currentX = 0;
-    m_currentY = 0;
+    const QSize size(widthPixels, heightPixels);
+    takeImage(blankImage(size, m_resolution, background), size);
+}
+
+// Drawing is in map pixels; at resolution 1 the painter is left as it is, so the map is
+// drawn exactly as it always was.
+void MapSurface::scaleToResolution(QPainter& painter) const {
+    if (m_resolution != 1.0) {
+        painter.scale(m_resolution, m_resolution);
+    }
+}
+
+void MapSurface::takeImage(QImage image, QSize mapSize) {
+    m_image = std::move(image);
+    m_mapSize = mapSize;
+    m_attributes.currentX = 0;
+    m_attributes.currentY = 0;
+}
+
+void MapSurface::setFont(const QFont& font) {
+    m_font = font;
+    m_measures = std::make_shared<std::array<std::optional<Measure>, 4>>();
 }
 
 QFont MapSurface::drawingFont() const {
     QFont font = m_font;
-    font.setBold(m_bold);
-    font.setUnderline(m_underline);
+    font.setBold(m_attributes.bold);
+    font.setUnderline(m_attributes.underline);
     return font;
 }
 
+MapSurface::Measure& MapSurface::measure() const {
+    std::optional<Measure>& measure =
+        (*m_measures)[(m_attributes.bold ? 1 : 0) + (m_attributes.underline ? 2 : 0)];
+    if (!measure) {
+        const QFont font = drawingFont();
+        measure.emplace(Measure{QFontMetricsF(font, measuringDevice()), font.key().toUtf8(), {}});
+    }
+    return *measure;
+}
+
+const MapSurface::TextExtent& MapSurface::extentOf(const QString& text) const {
+    Measure& fontMeasure = measure();
+    auto& texts = fontMeasure.texts;
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        const QFontMetricsF& metrics = fontMeasure.metrics;
+        found = texts.insert(text, {metrics.horizontalAdvance(text),
+                                    metrics.boundingRect(text).translated(0, metrics.ascent())});
+    }
+    return *found;
+}
+
 double MapSurface::textWidth(const QString& text) const {
-    return QFontMetricsF(drawingFont(), &m_image).horizontalAdvance(text) * kTwipsPerPixel;
+    return extentOf(text).advance * kTwipsPerPixel;
 }
 
 double MapSurface::textHeight(const QString&) const {
-    return QFontMetricsF(drawingFont(), &m_image).height() * kTwipsPerPixel;
+    return measure().metrics.height() * kTwipsPerPixel;
+}
+
+template <class Paint>
+void MapSurface::draw(Operation operation, std::initializer_list<double> numbers,
+                      const QString& text, const QRectF& mapArea, const Paint& paint) {
+    if (m_piece) {
+        record(operation, numbers, text, mapArea);
+    } else {
+        paint();
+    }
+}
+
+void MapSurface::record(Operation operation, std::initializer_list<double> numbers,
+                        const QString& text, const QRectF& mapArea) {
+    // Antialiasing reaches into the next pixel; text may move by a pixel or two with the
+    // hinting at the resolution.
+    const int margin =
+        operation == Operation::Text ? 2 + static_cast<int>(std::ceil(m_resolution)) : 1;
+    m_piece->area |= QRectF(mapArea.topLeft() * m_resolution, mapArea.size() * m_resolution)
+                         .toAlignedRect()
+                         .adjusted(-margin, -margin, margin, margin);
+    QByteArray& key = m_piece->key;
+    if (key.isEmpty()) {
+        key.reserve(1024);
+        append(key, m_resolution);
+    }
+    append(key, operation);
+    for (double number : numbers) {
+        append(key, number);
+    }
+    append(key, m_attributes.foreColour);
+    append(key, m_attributes.fillColour);
+    append(key, m_attributes.fillSolid);
+    append(key, m_attributes.drawWidth);
+    if (operation == Operation::Text) {
+        const QByteArray& font = measure().fontKey;
+        append(key, font.size());
+        key += font;
+        append(key, text.size());
+        key.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }
+}
+
+std::optional<QImage> MapSurface::endRecording() {
+    m_recorded = std::move(*m_piece);
+    m_piece.reset();
+    m_recorded.area &= m_image.rect();
+    const QRect& area = m_recorded.area;
+    if (area.isEmpty() || m_memo->replay(m_recorded.key, area, m_image)) {
+        return std::nullopt;
+    }
+    return area.width() * area.height() > kLargestMemoArea ? QImage() : m_image.copy(area);
+}
+
+void MapSurface::remember(const QImage& before) {
+    if (!before.isNull()) {
+        m_memo->remember(m_recorded.key, m_recorded.area, before, m_image.copy(m_recorded.area));
+    }
 }
 
 void MapSurface::print(const QString& text) {
     const QFont font = drawingFont();
-    QPainter painter(&m_image);
-    painter.setFont(font);
-    painter.setPen(toQColor(m_foreColour));
-    const QFontMetricsF metrics(font, &m_image);
-    painter.drawText(QPointF(toPixels(m_currentX), toPixels(m_currentY) + metrics.ascent()), text);
-    m_currentX += metrics.horizontalAdvance(text) * kTwipsPerPixel;
+    const TextExtent& extent = extentOf(text);
+    const QPointF topLeft(toPixels(m_attributes.currentX), toPixels(m_attributes.currentY));
+    const QRectF cell(0, 0, extent.advance, measure().metrics.height());
+    const QPointF baseline = topLeft + QPointF(0, measure().metrics.ascent());
+    draw(Operation::Text, {topLeft.x(), topLeft.y()}, text,
+         cell.united(extent.ink).translated(topLeft), [&] {
+             QPainter painter(&m_image);
+             scaleToResolution(painter);
+             painter.setFont(font);
+             painter.setPen(toQColor(m_attributes.foreColour));
+             painter.drawText(baseline, text);
+         });
+    m_attributes.currentX += extent.advance * kTwipsPerPixel;
 }
 
 void MapSurface::newLine() {
-    m_currentY += textHeight(QStringLiteral("O"));
-    m_currentX = 0;
+    m_attributes.currentY += textHeight(QStringLiteral("O"));
+    m_attributes.currentX = 0;
 }
 
 void MapSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(pen(colour, m_drawWidth));
-    painter.drawLine(QPointF(toPixels(x1), toPixels(y1)), QPointF(toPixels(x2), toPixels(y2)));
+    const QPointF from(toPixels(x1), toPixels(y1));
+    const QPointF to(toPixels(x2), toPixels(y2));
+    const double reach = m_attributes.drawWidth / 2.0;
+    draw(Operation::Line, {x1, y1, x2, y2, static_cast<double>(colour)}, {},
+         QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach), [&] {
+             QPainter painter(&m_image);
+             scaleToResolution(painter);
+             painter.setRenderHint(QPainter::Antialiasing);
+             painter.setPen(pen(colour, m_attributes.drawWidth));
+             painter.drawLine(from, to);
+         });
 }
 
 void MapSurface::box(double x1, double y1, double x2, double y2, Colour colour) {
@@ -106,49 +262,72 @@ void MapSurface::box(double x1, double y1, double x2, double y2, Colour colour) 
     const int top = toPixel(std::min(y1, y2));
     const int right = toPixel(std::max(x1, x2));
     const int bottom = toPixel(std::max(y1, y2));
-    QPainter painter(&m_image);
-    if (m_fillSolid) {
-        painter.fillRect(QRect(left, top, right - left + 1, bottom - top + 1),
-                         toQColor(m_fillColour));
-    }
-    QPen outline(toQColor(colour), m_drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    painter.setPen(outline);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(left, top, right - left, bottom - top));
+    const double reach = m_attributes.drawWidth / 2.0 + 1;
+    const QRectF filled(left, top, right - left + 1, bottom - top + 1);
+    draw(Operation::Box,
+         {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
+          static_cast<double>(bottom), static_cast<double>(colour)},
+         {}, filled.adjusted(-reach, -reach, reach, reach), [&] {
+             QPainter painter(&m_image);
+             scaleToResolution(painter);
+             if (m_attributes.fillSolid) {
+                 painter.fillRect(QRect(left, top, right - left + 1, bottom - top + 1),
+                                  toQColor(m_attributes.fillColour));
+             }
+             QPen outline(toQColor(colour), m_attributes.drawWidth, Qt::SolidLine, Qt::SquareCap,
+                          Qt::MiterJoin);
+             painter.setPen(outline);
+             painter.setBrush(Qt::NoBrush);
+             painter.drawRect(QRect(left, top, right - left, bottom - top));
+         });
 }
 
 void MapSurface::circle(double cx, double cy, double radius) {
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(pen(m_foreColour, m_drawWidth));
-    if (m_fillSolid) {
-        painter.setBrush(toQColor(m_fillColour));
-    }
+    const QPointF centre(toPixels(cx), toPixels(cy));
     const double r = toPixels(radius);
-    painter.drawEllipse(QPointF(toPixels(cx), toPixels(cy)), r, r);
+    draw(Operation::Circle, {cx, cy, radius}, {},
+         around(centre.x(), centre.y(), r + m_attributes.drawWidth / 2.0), [&] {
+             QPainter painter(&m_image);
+             scaleToResolution(painter);
+             painter.setRenderHint(QPainter::Antialiasing);
+             painter.setPen(pen(m_attributes.foreColour, m_attributes.drawWidth));
+             if (m_attributes.fillSolid) {
+                 painter.setBrush(toQColor(m_attributes.fillColour));
+             }
+             painter.drawEllipse(centre, r, r);
+         });
 }
 
 void MapSurface::arc(double cx, double cy, double radius, double a1, double a2, Colour colour) {
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(pen(colour, m_drawWidth));
     const double r = toPixels(radius);
     const QRectF bounds(toPixels(cx) - r, toPixels(cy) - r, 2 * r, 2 * r);
-    // Qt counts arcs in sixteenths of a degree, counter-clockwise from three o'clock.
-    const double sixteenthsPerRadian = 180.0 * 16.0 / std::numbers::pi;
-    painter.drawArc(bounds, static_cast<int>(std::lround(a1 * sixteenthsPerRadian)),
-                    static_cast<int>(std::lround((a2 - a1) * sixteenthsPerRadian)));
+    const double reach = m_attributes.drawWidth / 2.0;
+    draw(Operation::Arc, {cx, cy, radius, a1, a2, static_cast<double>(colour)}, {},
+         bounds.adjusted(-reach, -reach, reach, reach), [&] {
+             QPainter painter(&m_image);
+             scaleToResolution(painter);
+             painter.setRenderHint(QPainter::Antialiasing);
+             painter.setPen(pen(colour, m_attributes.drawWidth));
+             // Qt counts arcs in sixteenths of a degree, counter-clockwise from three o'clock.
+             const double sixteenthsPerRadian = 180.0 * 16.0 / std::numbers::pi;
+             painter.drawArc(bounds, static_cast<int>(std::lround(a1 * sixteenthsPerRadian)),
+                             static_cast<int>(std::lround((a2 - a1) * sixteenthsPerRadian)));
+         });
 }
 
 void MapSurface::fillTriangle(const QPointF& a, const QPointF& b, const QPointF& c) {
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(toQColor(m_fillColour));
     const QPolygonF triangle({QPointF(toPixels(a.x()), toPixels(a.y())),
                               QPointF(toPixels(b.x()), toPixels(b.y())),
                               QPointF(toPixels(c.x()), toPixels(c.y()))});
-    painter.drawPolygon(triangle);
+    draw(Operation::Triangle, {a.x(), a.y(), b.x(), b.y(), c.x(), c.y()}, {},
+         triangle.boundingRect(), [&] {
+             QPainter painter(&m_image);
+             scaleToResolution(painter);
+             painter.setRenderHint(QPainter::Antialiasing);
+             painter.setPen(Qt::NoPen);
+             painter.setBrush(toQColor(m_attributes.fillColour));
+             painter.drawPolygon(triangle);
+         });
 }
 
 } // namespace wem::view

@@ -3,54 +3,83 @@
 // A drawing surface with a persistent image, measured in twips (15 to the pixel) as the
 // map's drawing rules are: fore and fill colour, fill style, draw width in pixels, bold
 // text, a current position for printing text, lines, boxes, circles and arcs.
+//
+// The surface can draw at a resolution of several device pixels per map pixel (or less
+// than one): its image is then that much larger, every drawing is scaled with it, line
+// widths included, and text is rendered at that size, while the scale width and height,
+// text sizes and positions stay those of the map.
 
 #include "model/Game.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QPainter;
 
 namespace wem::view {
+
+class DrawingMemo;
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
 QColor toQColor(Colour colour);
 Colour fromQColor(const QColor& colour);
 
+// The map picture at a resolution (device pixels per map pixel), scaled smoothly; the
+// picture itself at 1.
+QImage PictureAtResolution(const QImage& picture, double resolution);
+
 class MapSurface {
 public:
     MapSurface();
 
+    // Device pixels per map pixel for the pictures loaded, set or cleared from now on; 1
+    // unless set.
+    void setResolution(double devicePixelsPerMapPixel) { m_resolution = devicePixelsPerMapPixel; }
+    double resolution() const { return m_resolution; }
+
     // The picture becomes the background and the surface takes its size; every earlier
     // drawing is gone. False (and the surface unchanged) when the file cannot be read.
     bool loadPicture(const QString& path);
-    // An empty surface of the given size in pixels, filled with one colour.
+    // The same with a picture already read: `picture` is the map of `mapSize` pixels at
+    // the surface's resolution (as PictureAtResolution makes it).
+    void setPicture(const QImage& picture, QSize mapSize);
+    // An empty surface of the given size in map pixels, filled with one colour.
     void clear(int widthPixels, int heightPixels, const QColor& background);
 
+    // The drawing in device pixels.
     const QImage& image() const { return m_image; }
+    // The map's size in its own pixels: the image's at resolution 1.
+    QSize mapSize() const { return m_mapSize; }
 
-    double scaleWidth() const { return m_image.width() * kTwipsPerPixel; }
-    double scaleHeight() const { return m_image.height() * kTwipsPerPixel; }
+    double scaleWidth() const { return m_mapSize.width() * kTwipsPerPixel; }
+    double scaleHeight() const { return m_mapSize.height() * kTwipsPerPixel; }
 
-    void setFont(const QFont& font) { m_font = font; }
+    void setFont(const QFont& font);
     const QFont& font() const { return m_font; }
-    void setBold(bool bold) { m_bold = bold; }
-    void setUnderline(bool underline) { m_underline = underline; }
+    void setBold(bool bold) { m_attributes.bold = bold; }
+    void setUnderline(bool underline) { m_attributes.underline = underline; }
 
-    Colour foreColour() const { return m_foreColour; }
-    void setForeColour(Colour colour) { m_foreColour = colour; }
-    Colour fillColour() const { return m_fillColour; }
-    void setFillColour(Colour colour) { m_fillColour = colour; }
-    bool fillSolid() const { return m_fillSolid; }
-    void setFillSolid(bool solid) { m_fillSolid = solid; }
-    int drawWidth() const { return m_drawWidth; }
-    void setDrawWidth(int pixels) { m_drawWidth = pixels; }
+    Colour foreColour() const { return m_attributes.foreColour; }
+    void setForeColour(Colour colour) { m_attributes.foreColour = colour; }
+    Colour fillColour() const { return m_attributes.fillColour; }
+    void setFillColour(Colour colour) { m_attributes.fillColour = colour; }
+    bool fillSolid() const { return m_attributes.fillSolid; }
+    void setFillSolid(bool solid) { m_attributes.fillSolid = solid; }
+    int drawWidth() const { return m_attributes.drawWidth; }
+    void setDrawWidth(int pixels) { m_attributes.drawWidth = pixels; }
 
-    double currentX() const { return m_currentX; }
-    double currentY() const { return m_currentY; }
+    double currentX() const { return m_attributes.currentX; }
+    double currentY() const { return m_attributes.currentY; }
     void setCurrentPosition(double x, double y) {
-        m_currentX = x;
-        m_currentY = y;
+        m_attributes.currentX = x;
+        m_attributes.currentY = y;
     }
 
     double textWidth(const QString& text) const;
@@ -73,19 +102,89 @@ public:
     // A filled triangle in the fill colour, without an outline.
     void fillTriangle(const QPointF& a, const QPointF& b, const QPointF& c);
 
+    // While a memo is given (nullptr ends it), a piece drawn through drawPiece that the
+    // memo saw before on the same pixels is copied from it, and any other one is kept in it.
+    void setMemo(DrawingMemo* memo) { m_memo = memo; }
+
+    // Draws what `draw` draws through this surface's operations (a unit, a plate) as one
+    // piece of the memo. `draw` may set attributes but not the font; it runs twice when
+    // the piece is new to the memo: once to record it, once to draw it.
+    template <class Draw> void drawPiece(const Draw& draw) {
+        if (m_memo == nullptr || m_piece) {
+            draw();
+            return;
+        }
+        const Attributes start = m_attributes;
+        m_piece.emplace();
+        draw();
+        const std::optional<QImage> before = endRecording();
+        if (before) {
+            m_attributes = start;
+            draw();
+            remember(*before);
+        }
+    }
+
 private:
+    // A text's size in map pixels: its advance and the box its ink covers, from its
+    // top-left corner.
+    struct TextExtent {
+        qreal advance;
+        QRectF ink;
+    };
+    struct Measure {
+        QFontMetricsF metrics;
+        QByteArray fontKey;
+        QHash<QString, TextExtent> texts;
+    };
+    enum class Operation : char { Text, Line, Box, Circle, Arc, Triangle };
+    struct Attributes {
+        bool bold = false;
+        bool underline = false;
+        Colour foreColour = 0;
+        Colour fillColour = 0;
+        bool fillSolid = true;
+        int drawWidth = 1;
+        double currentX = 0;
+        double currentY = 0;
+    };
+    struct Piece {
+        QByteArray key;
+        QRect area;
+    };
+
     QFont drawingFont() const;
+    void scaleToResolution(QPainter& painter) const;
+    Measure& measure() const;
+    const TextExtent& extentOf(const QString& text) const;
+    void takeImage(QImage image, QSize mapSize);
+    // Draws through `paint`, or while a piece is recorded adds the operation to it:
+    // `mapArea` holds every map pixel the operation may change, `numbers` and `text`
+    // everything but the attributes it depends on.
+    template <class Paint>
+    void draw(Operation operation, std::initializer_list<double> numbers, const QString& text,
+              const QRectF& mapArea, const Paint& paint);
+    void record(Operation operation, std::initializer_list<double> numbers, const QString& text,
+                const QRectF& mapArea);
+    // Ends recording a piece and replays it from the memo. Nothing when it was replayed
+    // (or reaches no pixel); otherwise the pixels it will be drawn on, a null image when
+    // it is too large to keep.
+    std::optional<QImage> endRecording();
+    // Keeps the piece just drawn on `before` in the memo.
+    void remember(const QImage& before);
 
     QImage m_image;
+    QSize m_mapSize;
+    double m_resolution = 1.0;
     QFont m_font;
-    bool m_bold = false;
-    bool m_underline = false;
-    Colour m_foreColour = 0;
-    Colour m_fillColour = 0;
-    bool m_fillSolid = true;
-    int m_drawWidth = 1;
-    double m_currentX = 0;
-    double m_currentY = 0;
+    Attributes m_attributes;
+    // Text metrics of the font, plain, bold, underlined and both; copies of the surface
+    // share them.
+    std::shared_ptr<std::array<std::optional<Measure>, 4>> m_measures;
+    DrawingMemo* m_memo = nullptr;
+    // While a piece is recorded: its operations' keys and the device pixels they reach.
+    std::optional<Piece> m_piece;
+    Piece m_recorded;
 };
 
 } // namespace wem::view

@@ -82,16 +82,10 @@ void drawCaptions(MapSurface& surface, const Game& game) {
     surface.setBold(false);
 }
 
-void drawStageCaption(MapSurface& surface, const Game& game) {
-    const QString o = QStringLiteral("O");
-    surface.setCurrentPosition(surface.textWidth(o), 2.5 * surface.textHeight(o));
-    surface.print(stageCaption(game.stage));
-}
-
 void drawStandoffs(MapSurface& surface, const Game& game) {
     for (const Province& p : game.provinces) {
         if (!p.retreatOpen && p.abbrev.size() == 3 && !hasUnitIn(game, p.abbrev)) {
-            DrawStandoffMarker(surface, p.x2, p.y2);
+            surface.drawPiece([&] { DrawStandoffMarker(surface, p.x2, p.y2); });
         }
     }
 }
@@ -126,8 +120,10 @@ void drawDislodgements(MapSurface& surface, const Game& game, const ViewOptions&
         }
         const Colour colour =
             options.colourStyle() && country != 0 ? game.countries[country].fillColour : kBlack;
-        DrawDislodgeLine(surface, game.provinces[from].x2, game.provinces[from].y2,
-                         game.provinces[to].x2, game.provinces[to].y2, colour);
+        surface.drawPiece([&] {
+            DrawDislodgeLine(surface, game.provinces[from].x2, game.provinces[from].y2,
+                             game.provinces[to].x2, game.provinces[to].y2, colour);
+        });
     }
 }
 
@@ -147,18 +143,20 @@ void drawUnits(MapSurface& surface, const Game& game, const ViewOptions& options
         const Province& place = game.provinces[p];
         const float x = atLabelPoint ? place.x1 : place.x2;
         const float y = atLabelPoint ? place.y1 : place.y2;
-        if (unit.type == "A") {
-            DrawArmy(surface, game, options.style, x, y, country, scale);
-        } else {
-            DrawFleet(surface, game, options.style, x, y, country, scale);
-        }
+        surface.drawPiece([&] {
+            if (unit.type == "A") {
+                DrawArmy(surface, game, options.style, x, y, country, scale);
+            } else {
+                DrawFleet(surface, game, options.style, x, y, country, scale);
+            }
+        });
     }
 }
 
 void drawCentrePlates(MapSurface& surface, const Game& game, const ViewOptions& options) {
     for (int p = 1; p <= game.provinces.count(); ++p) {
         if (game.provinces[p].supplyCentre) {
-            DrawCentrePlate(surface, game, options.style, p);
+            surface.drawPiece([&] { DrawCentrePlate(surface, game, options.style, p); });
         }
     }
 }
@@ -236,10 +234,18 @@ QString DrawMapBackground(MapSurface& surface, const Game& game, const ViewOptio
                           const QString& dataFolder) {
     const QString bitmap = QDir(dataFolder).filePath(MapBitmapName(options.style));
     if (!surface.loadPicture(bitmap)) {
-        surface.clear(surface.image().width(), surface.image().height(), Qt::white);
-        return QStringLiteral("The map picture %1 cannot be read.")
-            .arg(QDir::toNativeSeparators(bitmap));
+        surface.clear(surface.mapSize().width(), surface.mapSize().height(), Qt::white);
+        return MissingBitmapMessage(bitmap);
     }
+    DrawLabelsAndCaptions(surface, game, options);
+    return {};
+}
+
+QString MissingBitmapMessage(const QString& path) {
+    return QStringLiteral("The map picture %1 cannot be read.").arg(QDir::toNativeSeparators(path));
+}
+
+void DrawLabelsAndCaptions(MapSurface& surface, const Game& game, const ViewOptions& options) {
     surface.setForeColour(kBlack);
     surface.setFillColour(kBlack);
     surface.setFillSolid(true);
@@ -248,7 +254,12 @@ QString DrawMapBackground(MapSurface& surface, const Game& game, const ViewOptio
 
     drawLabelsAndDots(surface, game, options);
     drawCaptions(surface, game);
-    return {};
+}
+
+void DrawStageCaption(MapSurface& surface, const Game& game) {
+    const QString o = QStringLiteral("O");
+    surface.setCurrentPosition(surface.textWidth(o), 2.5 * surface.textHeight(o));
+    surface.print(stageCaption(game.stage));
 }
 
 void DrawCentreCounts(MapSurface& surface, const Game& game, const ViewOptions& options) {
@@ -259,12 +270,7 @@ void DrawCentreCounts(MapSurface& surface, const Game& game, const ViewOptions& 
     }
 }
 
-QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& options,
-                  const QString& dataFolder) {
-    if (QString error = DrawMapBackground(surface, game, options, dataFolder); !error.isEmpty()) {
-        return error;
-    }
-    drawStageCaption(surface, game);
+void DrawSituation(MapSurface& surface, const Game& game, const ViewOptions& options) {
     if (game.stage == "retreats") {
         drawStandoffs(surface, game);
         drawDislodgements(surface, game, options);
@@ -275,8 +281,17 @@ QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& opti
         drawCentrePlates(surface, game, options);
     }
     if (options.showCentreCount) {
-        DrawCentreCounts(surface, game, options);
+        surface.drawPiece([&] { DrawCentreCounts(surface, game, options); });
     }
+}
+
+QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& options,
+                  const QString& dataFolder) {
+    if (QString error = DrawMapBackground(surface, game, options, dataFolder); !error.isEmpty()) {
+        return error;
+    }
+    DrawStageCaption(surface, game);
+    DrawSituation(surface, game, options);
     return {};
 }
 

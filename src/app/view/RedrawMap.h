@@ -22,6 +22,19 @@ QString MapBitmapName(MapStyle style);
 QString DrawMapBackground(MapSurface& surface, const Game& game, const ViewOptions& options,
                           const QString& dataFolder);
 
+// Why the redraw stopped: the bitmap at path cannot be read.
+QString MissingBitmapMessage(const QString& path);
+
+// DrawMapBackground on a surface that holds the bitmap already.
+void DrawLabelsAndCaptions(MapSurface& surface, const Game& game, const ViewOptions& options);
+
+// The third caption line: "before moves", "before retreats", "before adjustments" or "end".
+void DrawStageCaption(MapSurface& surface, const Game& game);
+
+// What stands on the map: the retreat-phase markers, the units, the owner plates and the
+// centre-count key, as the options ask.
+void DrawSituation(MapSurface& surface, const Game& game, const ViewOptions& options);
+
 // The centre-count key at the top right: coloured boxes in the colour styles, else one
 // white box of seven lines.
 void DrawCentreCounts(MapSurface& surface, const Game& game, const ViewOptions& options);

@@ -36,11 +36,12 @@ protected:
     }
 
     // Frames of the season in `lines`, painted in order.
-    std::vector<QImage> paint(const std::vector<std::string>& lines, std::vector<int> frames) {
+    std::vector<QImage> paint(const std::vector<std::string>& lines, std::vector<int> frames,
+                              double resolution = 1.0) {
         setGameText(game, lines);
         const AnimationTrackBuild built = buildAnimationTrack(game, [] { return 0.5f; });
         EXPECT_TRUE(built.track.has_value()) << built.error;
-        FramePainter painter(game, folder.path());
+        FramePainter painter(game, folder.path(), resolution);
         std::vector<QImage> images;
         for (int f : frames) {
             images.push_back(painter.paint(composeFrame(*built.track, f), options).copy());
@@ -109,17 +110,21 @@ TEST_F(FramePainterTest, UnitsAreDrawnWhereTheirPathsTakeThem) {
          {"[ ENG A(lon) hold ]  dislodged disband", "  FRA A(yor) - lon  "},
          {{100, 0.1f, 0.1f, kEngland}, {200, 0.1f, 0.1f, kFrance}}},
     };
-    for (const PathCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<int> frames;
-        for (const Expected& e : c.expected) {
-            frames.push_back(e.frame);
-        }
-        const std::vector<QImage> images = paint(c.lines, frames);
-        for (std::size_t n = 0; n < c.expected.size(); ++n) {
-            const Expected& e = c.expected[n];
-            EXPECT_EQ(at(images[n], e.x, e.y), e.colour)
-                << "frame " << e.frame << " at " << e.x << ", " << e.y;
+    // A zoomed view gets its frames painted at its scale: the same paths at another size.
+    for (const double resolution : {1.0, 2.0, 0.6}) {
+        for (const PathCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::vector<int> frames;
+            for (const Expected& e : c.expected) {
+                frames.push_back(e.frame);
+            }
+            const std::vector<QImage> images = paint(c.lines, frames, resolution);
+            for (std::size_t n = 0; n < c.expected.size(); ++n) {
+                const Expected& e = c.expected[n];
+                EXPECT_EQ(images[n].size(), (QSizeF(1000, 800) * resolution).toSize());
+                EXPECT_EQ(at(images[n], e.x, e.y), e.colour)
+                    << "frame " << e.frame << " at " << e.x << ", " << e.y << " at " << resolution;
+            }
         }
     }
 }

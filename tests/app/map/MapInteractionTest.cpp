@@ -2,6 +2,7 @@
 
 #include "editors/PositionEditors.h"
 #include "map/MapPicture.h"
+#include "map/MapView.h"
 #include "support/GameViews.h"
 #include "support/MapMouse.h"
 #include "support/WindowFixture.h"
@@ -10,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <optional>
 
@@ -232,7 +234,20 @@ TEST_F(MapInteractionTest, TheInformationLabelSitsAboveItsPointInsideTheMap) {
     const double letter = QFontMetricsF(view::MapFont()).height();
     EXPECT_NEAR(infoLabel()->geometry().bottom() + 1, munich.y() + 0.6 * letter, 2);
     EXPECT_NEAR(infoLabel()->geometry().center().x(), munich.x(), 2);
+    const QSize normalSize = infoLabel()->size();
     mouse->release(munich);
+
+    // Zoomed, the label sits above the same map point and keeps its own size.
+    for (const double zoom : {2.0, 0.5}) {
+        window->mapView()->setZoom(zoom);
+        const QPoint at = mouse->labelPoint("mun");
+        mouse->press(at, Qt::RightButton);
+        EXPECT_EQ(infoLabel()->size(), normalSize) << zoom;
+        EXPECT_NEAR(infoLabel()->geometry().bottom() + 1, at.y() + 0.6 * letter * zoom, 2) << zoom;
+        EXPECT_NEAR(infoLabel()->geometry().center().x(), at.x(), 2) << zoom;
+        mouse->release(at);
+    }
+    window->mapView()->actualSize();
 
     game().provinces[FindProvince(game(), "por")].x1 = 0.0F;
     game().provinces[FindProvince(game(), "sev")].x1 = 1.0F;
@@ -242,6 +257,35 @@ TEST_F(MapInteractionTest, TheInformationLabelSitsAboveItsPointInsideTheMap) {
         EXPECT_GE(infoLabel()->x(), 0) << edge;
         EXPECT_LE(infoLabel()->x() + infoLabel()->width(), width) << edge;
         mouse->release(at);
+    }
+}
+
+// Presses, moves and releases reach the province under the pointer whatever the zoom.
+TEST_F(MapInteractionTest, ClicksAndDragsFindTheirProvincesAtEveryZoom) {
+    const auto orderBox = [this] { return control<QLineEdit>("txtOrder")->text().toStdString(); };
+    const std::pair<const char*, std::function<void()>> zooms[] = {
+        {"half", [this] { window->mapView()->setZoom(0.5); }},
+        {"twice", [this] { window->mapView()->setZoom(2.0); }},
+        {"fitted",
+         [this] {
+             window->mapView()->setZoom(1.0);
+             window->resize(900, 600);
+             window->mapView()->setFitToWindow(true);
+         }},
+    };
+    for (const auto& [name, zoom] : zooms) {
+        zoom();
+        mouse->click("par");
+        mouse->click("bur");
+        EXPECT_EQ(orderBox(), "FRA A(par) - bur ") << name;
+        control<QPushButton>("butOrderCancel")->click();
+
+        editUnits();
+        mouse->drag(mouse->unitPoint("mun"), mouse->unitPoint("tyr"));
+        EXPECT_NE(FindUnitAt(game(), "tyr"), 0) << name;
+        mouse->drag(mouse->unitPoint("tyr"), mouse->unitPoint("mun"));
+        EXPECT_NE(FindUnitAt(game(), "mun"), 0) << name;
+        action("mnuGameEnterOrders")->trigger();
     }
 }
 

@@ -2,35 +2,54 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
+// A desktop's screen, so that the main window opens at the map's actual size as it does
+// on most machines; the offscreen platform's own screen is 800 x 600.
+constexpr const char* kDesktopScreen =
+    R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200,
+    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+
+std::string desktopScreenFile() {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "wem_app_tests_screen.json";
+    std::ofstream(file) << kDesktopScreen;
+    return file.string();
+}
+
 // The window tests need one application object for the whole run, drawn off screen, named
-// as the program names itself. The user's configuration folder is one of the run's own, so
-// the window's settings and an installed program's wem.ini never reach the tester's home.
+// as the program names itself. The user's configuration and data folders are the run's
+// own, so the window's settings, an installed program's wem.ini and anything else the
+// window keeps never reach the tester's home.
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (platform.isEmpty() || platform == "offscreen") {
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QByteArray::fromStdString(desktopScreenFile()));
         }
-        m_configFolder = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_configFolder->path().toLocal8Bit());
+        m_userFolder = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_userFolder->filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", m_userFolder->filePath(QStringLiteral("data")).toLocal8Bit());
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
         wem::app::SetUpApplicationIdentity();
     }
     void TearDown() override {
         m_application.reset();
-        m_configFolder.reset();
+        m_userFolder.reset();
     }
 
 private:
     int m_argc = 1;
     char m_name[16] = "wem_app_tests";
     char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QTemporaryDir> m_configFolder;
+    std::unique_ptr<QTemporaryDir> m_userFolder;
     std::unique_ptr<QApplication> m_application;
 };
 

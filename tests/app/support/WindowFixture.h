@@ -6,6 +6,7 @@
 #include "support/ScriptedQuestions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -44,8 +45,11 @@ protected:
         auto window = std::make_unique<app::MainWindow>(folder.path());
         window->setQuestions(&questions);
         window->setFileChooser(&files);
+        window->setWindowSettingsFile(folder.file(QStringLiteral("window.ini")));
         EXPECT_TRUE(window->Form_Load(commandLineFile));
         window->show();
+        // What a shown window does before the user acts: it takes its frame into account.
+        QCoreApplication::processEvents();
         return window;
     }
 

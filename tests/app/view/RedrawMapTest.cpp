@@ -300,6 +300,56 @@ TEST_F(RedrawMapTest, DislodgedUnitsAreThreeQuartersTheSize) {
     EXPECT_NEAR(static_cast<double>(dislodged) / inPlace, 0.75 * 0.75, 0.15);
 }
 
+// Drawn again at another resolution: the same places and colours, scaled; the lines and
+// letters scaled with them, so every colour covers the square of the scale as many pixels.
+TEST_F(RedrawMapTest, AtAnotherResolutionTheMapIsDrawnAgainScaled) {
+    ViewOptions options;
+    options.style = MapStyle::Colour;
+    options.showCentreOwners = true;
+    options.showCentreCount = true;
+    const QImage actual = draw(options);
+    std::vector<QPoint> unitPoints;
+    for (const Unit& unit : game.units) {
+        unitPoints.push_back(unitPoint(unit.location.c_str()));
+    }
+    const auto england = [&](QRgb p) { return p == rgbOf(fillOf("ENG")); };
+    for (double resolution : {2.0, 0.75}) {
+        surface.setResolution(resolution);
+        const QImage scaled = draw(options);
+        ASSERT_EQ(scaled.size(), (QSizeF(actual.size()) * resolution).toSize()) << resolution;
+        EXPECT_EQ(surface.scaleWidth(), actual.width() * kTwipsPerPixel);
+        for (const QPoint& at : unitPoints) {
+            EXPECT_EQ(scaled.pixel((QPointF(at) * resolution).toPoint()), actual.pixel(at))
+                << at.x() << "," << at.y() << " at " << resolution;
+        }
+        for (const auto& [what, wanted] :
+             {std::pair<const char*, std::function<bool(QRgb)>>{"English colour", england},
+              std::pair<const char*, std::function<bool(QRgb)>>{"dark ink", isDark}}) {
+            const double ratio = static_cast<double>(countPixels(scaled, scaled.rect(), wanted)) /
+                                 countPixels(actual, actual.rect(), wanted);
+            EXPECT_NEAR(ratio / (resolution * resolution), 1.0, 0.2)
+                << what << " at " << resolution;
+        }
+    }
+}
+
+// Finer than an enlarged copy, whose every 2 x 2 block would be of one colour.
+TEST_F(RedrawMapTest, AtTwiceTheResolutionTheMapIsNotAnEnlargedCopy) {
+    ViewOptions options;
+    options.showCentreOwners = true;
+    surface.setResolution(2.0);
+    const QImage sharp = draw(options);
+    int mixedBlocks = 0;
+    for (int y = 0; y < sharp.height(); y += 2) {
+        for (int x = 0; x < sharp.width(); x += 2) {
+            const QRgb p = sharp.pixel(x, y);
+            mixedBlocks += sharp.pixel(x + 1, y) != p || sharp.pixel(x, y + 1) != p ||
+                           sharp.pixel(x + 1, y + 1) != p;
+        }
+    }
+    EXPECT_GT(mixedBlocks, 2000);
+}
+
 TEST_F(RedrawMapTest, AMissingBitmapIsReportedAndLeavesAnEmptySurface) {
     draw(MapStyle::Colour);
     QFile::remove(folder.file(QStringLiteral("mapgrey.bmp")));

@@ -1,0 +1,144 @@
+#include "map/MapView.h"
+
+#include "map/MapPicture.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace wem::app {
+
+namespace {
+
+constexpr int kResizePauseMs = 80;
+constexpr double kWheelNotch = 120.0;
+
+double bounded(double zoom) {
+    return std::clamp(zoom, MapView::kSmallestZoom, MapView::kLargestZoom);
+}
+
+} // namespace
+
+MapView::MapView(MapPicture* picture, QWidget* parent) : QScrollArea(parent), picMap(picture) {
+    setObjectName(QStringLiteral("mapView"));
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWidgetResizable(false);
+    setWidget(picMap);
+    m_resizePause.setSingleShot(true);
+    m_resizePause.setInterval(kResizePauseMs);
+    connect(&m_resizePause, &QTimer::timeout, this, &MapView::sharpImageWanted);
+    connect(picMap, &MapPicture::sharpImageMissing, this, [this] {
+        if (!m_resizePause.isActive()) {
+            m_resizePause.start();
+        }
+    });
+}
+
+double MapView::zoom() const {
+    return picMap->zoom();
+}
+
+QSize MapView::sizeFor(double zoom) const {
+    const QSize map = picMap->image().size();
+    return {static_cast<int>(std::lround(map.width() * zoom)),
+            static_cast<int>(std::lround(map.height() * zoom))};
+}
+
+double MapView::fitZoom(QSize viewSize) const {
+    const QSize map = picMap->image().size();
+    if (map.isEmpty()) {
+        return 1.0;
+    }
+    return bounded(std::min(static_cast<double>(viewSize.width()) / map.width(),
+                            static_cast<double>(viewSize.height()) / map.height()));
+}
+
+QSize MapView::sizeHint() const {
+    return sizeFor(zoom());
+}
+
+QSize MapView::minimumSizeHint() const {
+    return sizeFor(kSmallestZoom).boundedTo(QSize(160, 120));
+}
+
+// The map point under the anchor stays under it; scroll bars take their new ranges as
+// the picture takes its new size.
+void MapView::applyZoom(double zoom, QPointF anchor) {
+    const double old = picMap->zoom();
+    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPointF mapPoint = (scrolled + anchor) / old;
+    picMap->setZoom(zoom);
+    horizontalScrollBar()->setValue(
+        static_cast<int>(std::lround(mapPoint.x() * zoom - anchor.x())));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(mapPoint.y() * zoom - anchor.y())));
+    emit zoomChanged();
+    emit sharpImageWanted();
+}
+
+void MapView::zoomBy(double factor, QPointF anchor) {
+    m_fit = false;
+    applyZoom(bounded(zoom() * factor), anchor);
+}
+
+void MapView::setZoom(double zoom) {
+    m_fit = false;
+    applyZoom(bounded(zoom), QRectF(viewport()->rect()).center());
+}
+
+void MapView::zoomIn() {
+    setZoom(zoom() * kZoomStep);
+}
+
+void MapView::zoomOut() {
+    setZoom(zoom() / kZoomStep);
+}
+
+void MapView::actualSize() {
+    setZoom(1.0);
+}
+
+void MapView::setFitToWindow(bool fit) {
+    m_fit = fit;
+    if (fit) {
+        this->fit();
+    } else {
+        emit zoomChanged();
+    }
+}
+
+void MapView::fit() {
+    const double zoom = fitZoom(maximumViewportSize());
+    if (zoom != picMap->zoom()) {
+        applyZoom(zoom, QPointF());
+    } else {
+        emit zoomChanged();
+    }
+}
+
+void MapView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    if (m_fit) {
+        const double zoom = fitZoom(maximumViewportSize());
+        if (zoom != picMap->zoom()) {
+            picMap->setZoom(zoom);
+            emit zoomChanged();
+            m_resizePause.start();
+        }
+    }
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    const double notches = event->angleDelta().y() / kWheelNotch;
+    if (notches != 0) {
+        zoomBy(std::pow(kZoomStep, notches), event->position());
+    }
+    event->accept();
+}
+
+} // namespace wem::app

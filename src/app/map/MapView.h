@@ -1,0 +1,65 @@
+#pragma once
+
+// The map's view: picMap in a scroll area, shown at a zoom factor from 25 % to 400 %, or
+// fitted to the view with its aspect ratio kept. Zooming keeps the map point under the
+// pointer (Ctrl+wheel) or at the view's centre (the zoom commands) in place.
+
+#include <QScrollArea>
+#include <QTimer>
+
+namespace wem::app {
+
+class MapPicture;
+
+class MapView : public QScrollArea {
+    Q_OBJECT
+public:
+    static constexpr double kSmallestZoom = 0.25;
+    static constexpr double kLargestZoom = 4.0;
+    static constexpr double kZoomStep = 1.25;
+
+    explicit MapView(MapPicture* picture, QWidget* parent = nullptr);
+
+    MapPicture* picture() const { return picMap; }
+    double zoom() const;
+    bool fitsWindow() const { return m_fit; }
+
+    // A zoom factor (bounded), keeping the map point at the view's centre; ends fitting.
+    void setZoom(double zoom);
+    // Fitting follows the view's size from now on, or ends at the zoom it reached.
+    void setFitToWindow(bool fit);
+    void zoomIn();
+    void zoomOut();
+    void actualSize();
+    // Multiplies the zoom, keeping the map point at `anchor` (viewport pixels) in place.
+    void zoomBy(double factor, QPointF anchor);
+
+    // The zoom at which the whole map fills a view of the given size.
+    double fitZoom(QSize viewSize) const;
+    // The view's size that shows the whole map at the zoom.
+    QSize sizeFor(double zoom) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The zoom or the fitting changed (the status bar and the menu follow).
+    void zoomChanged();
+    // The map is shown at a scale for which the window should draw a sharper picture;
+    // after a resize it comes once the resizing has paused.
+    void sharpImageWanted();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void applyZoom(double zoom, QPointF anchor);
+    void fit();
+
+    MapPicture* picMap;
+    bool m_fit = false;
+    QTimer m_resizePause;
+};
+
+} // namespace wem::app

@@ -1,0 +1,120 @@
+#include "view/MapLayers.h"
+
+#include "game/StartPosition.h"
+#include "model/Lookups.h"
+#include "model/MapDefinition.h"
+#include "support/ProgramFolder.h"
+#include "view/Fonts.h"
+#include "view/RedrawMap.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace wem::view {
+namespace {
+
+// The committed map bitmaps, so that the kept layers are compared on real artwork.
+const QString kDataFolder = QStringLiteral(WEM_DATA_DIR);
+
+QImage fromScratch(const Game& game, const ViewOptions& options, double resolution) {
+    MapSurface surface;
+    surface.setFont(MapFont());
+    surface.setResolution(resolution);
+    EXPECT_TRUE(RedrawMap(surface, game, options, kDataFolder).isEmpty());
+    return surface.image();
+}
+
+class MapLayersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(LoadMapDefinition(game, kDataFolder.toStdString()).has_value());
+        ASSERT_FALSE(NewGame(game, kDataFolder.toStdString()).has_value());
+        for (MapSurface* surface : {&actualSize, &zoomed}) {
+            surface->setFont(MapFont());
+        }
+        zoomed.setResolution(2.0);
+    }
+
+    Unit& unitAt(const char* location) { return game.units[FindUnitAt(game, location)]; }
+    Province& province(const char* abbrev) { return game.provinces[FindProvince(game, abbrev)]; }
+
+    Game game;
+    ViewOptions options;
+    MapLayers layers{kDataFolder};
+    // As the window draws: the persistent map and the view's sharper one, through the
+    // same layers.
+    MapSurface actualSize;
+    MapSurface zoomed;
+};
+
+// Every step changes something the background or the situation is drawn from; some steps
+// come back to a situation drawn before, so kept backgrounds and remembered pieces are
+// used on pixels that changed in between.
+TEST_F(MapLayersTest, EveryRedrawEqualsTheDrawingFromScratchPixelForPixel) {
+    const ViewOptions everyOption{MapStyle::Colour3D, true, true, true, false};
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the starting position", [] {}},
+        {"every option on", [&] { options = everyOption; }},
+        {"a unit moved", [&] { unitAt("par").location = "bur"; }},
+        {"a centre changes hands", [&] { province("bel").owner = "FRA"; }},
+        {"the unit moved back", [&] { unitAt("bur").location = "par"; }},
+        {"the centre given back", [&] { province("bel").owner = ""; }},
+        {"a dislodgement and a standoff",
+         [&] {
+             game.stage = "retreats";
+             Unit& vienna = unitAt("vie");
+             vienna.status = "dislodged";
+             vienna.dislodgedFrom = "boh";
+             unitAt("war").location = "vie";
+             province("tyr").retreatOpen = false;
+         }},
+        {"grey", [&] { options.style = MapStyle::Grey; }},
+        {"black and white", [&] { options.style = MapStyle::BlackWhite; }},
+        {"flat colour", [&] { options.style = MapStyle::Colour; }},
+        {"the adjustments",
+         [&] {
+             game.stage = "adjustments";
+             game.season = "Autumn";
+         }},
+        {"a new title", [&] { game.title = "Club game"; }},
+        {"England's colour", [&] { game.countries[1].fillColour = Rgb(20, 160, 20); }},
+        {"a label point moved", [&] { province("lon").x1 += 0.01f; }},
+        {"owner borders off", [&] { options.colourBordersByOwner = false; }},
+        {"plates and counts off",
+         [&] {
+             options.showCentreOwners = false;
+             options.showCentreCount = false;
+         }},
+        {"every option on again", [&] { options = everyOption; }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        for (MapSurface* surface : {&actualSize, &zoomed}) {
+            ASSERT_TRUE(layers.redraw(*surface, game, options).isEmpty()) << step;
+            const QImage expected = fromScratch(game, options, surface->resolution());
+            EXPECT_EQ(surface->image().size(), expected.size()) << step;
+            EXPECT_TRUE(surface->image() == expected) << step << " at " << surface->resolution();
+        }
+    }
+}
+
+TEST_F(MapLayersTest, ABitmapThatCannotBeReadIsReportedAndLeavesAnEmptySurface) {
+    test::ProgramFolder folder;
+    MapLayers ownLayers(folder.path());
+    ASSERT_TRUE(ownLayers.redraw(actualSize, game, options).isEmpty());
+    QFile::remove(folder.file(QStringLiteral("mapgrey.bmp")));
+    options.style = MapStyle::Grey;
+    const QString error = ownLayers.redraw(actualSize, game, options);
+    EXPECT_TRUE(error.contains(QStringLiteral("mapgrey.bmp"))) << error.toStdString();
+    EXPECT_EQ(actualSize.image().size(), QSize(1000, 800));
+    int coloured = 0;
+    for (int y = 0; y < 800; ++y) {
+        for (int x = 0; x < 1000; ++x) {
+            coloured += actualSize.image().pixel(x, y) != qRgb(255, 255, 255);
+        }
+    }
+    EXPECT_EQ(coloured, 0);
+}
+
+} // namespace
+} // namespace wem::view
