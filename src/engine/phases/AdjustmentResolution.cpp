@@ -2,6 +2,7 @@
 
 #include "model/Lookups.h"
 #include "phases/AdjustmentOrders.h"
+#include "phases/CivilDisorder.h"
 #include "phases/PhaseCapacity.h"
 
 namespace wem {
@@ -17,8 +18,23 @@ Unit builtUnit(const Order& order) {
 }
 
 // The heading and one line per order.
-int adjustmentTextLines(const Game& game) {
-    return 1 + game.adjustmentList.count();
+int adjustmentTextLines(int orders) {
+    return 1 + orders;
+}
+
+// The civil disorder removals join the orders when the table and the game text have room
+// for them.
+bool addCivilDisorderRemovals(Game& game, Questions& questions) {
+    const std::vector<Order> removals = CivilDisorderRemovals(game);
+    const int orders = game.orders.count() + static_cast<int>(removals.size());
+    if (!ordersFit(orders, "adjustment", questions) ||
+        !gameTextFits(game, adjustmentTextLines(orders), questions)) {
+        return false;
+    }
+    for (const Order& removal : removals) {
+        game.orders.append(removal);
+    }
+    return true;
 }
 
 } // namespace
@@ -27,7 +43,8 @@ void WriteAdjustmentText(Game& game) {
     game.gameText.append("ADJUSTMENTS");
     for (const Order& order : game.orders) {
         if (order.valid) {
-            game.gameText.append("  " + order.text);
+            game.gameText.append("  " + order.text +
+                                 (order.result.empty() ? "" : "  " + order.result));
         } else {
             game.gameText.append("[ " + order.text + " ]  " + order.result);
         }
@@ -54,15 +71,19 @@ void CarryOutAdjustments(Game& game, Questions& questions) {
     }
 }
 
-bool ResolveAdjustments(Game& game, Questions& questions) {
+bool ResolveAdjustments(Game& game, Questions& questions, Rules rules) {
     if (!ordersFit(game.adjustmentList.count(), "adjustment", questions) ||
-        !gameTextFits(game, adjustmentTextLines(game), questions)) {
+        !gameTextFits(game, adjustmentTextLines(game.adjustmentList.count()), questions)) {
         return false;
     }
     loadOrderLines(game, game.adjustmentList);
     SplitAdjustmentOrders(game);
-    if (!CheckAdjustmentSyntax(game, questions) || !CheckBuildsAndDisbands(game, questions) ||
-        !CheckAdjustmentCounts(game, questions)) {
+    if (!CheckAdjustmentSyntax(game, questions) ||
+        !CheckBuildsAndDisbands(game, questions, rules) ||
+        !CheckAdjustmentCounts(game, questions, rules)) {
+        return false;
+    }
+    if (rules == Rules::Standard && !addCivilDisorderRemovals(game, questions)) {
         return false;
     }
     WriteAdjustmentText(game);
