@@ -2,30 +2,16 @@
 // under both rule sets: the standard rules must give the DATC's preferred outcome, the WEM
 // rules the outcome they always gave.
 
-#include "support/DatcCases.h"
-
-#include "game/StartPosition.h"
-#include "model/MapDefinition.h"
+#include "support/RulesCases.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
-#include <string>
 
 namespace wem {
 namespace {
 
 namespace fs = std::filesystem;
-
-const Game& standardMap() {
-    static const Game map = [] {
-        Game game;
-        EXPECT_FALSE(LoadMapDefinition(game, WEM_DATA_DIR));
-        EXPECT_FALSE(BlankGame(game, WEM_DATA_DIR));
-        return game;
-    }();
-    return map;
-}
 
 std::set<fs::path> caseFiles() {
     std::set<fs::path> files;
@@ -37,27 +23,20 @@ std::set<fs::path> caseFiles() {
     return files;
 }
 
-void playCases(Rules rules) {
+int playCases(Rules rules) {
     int played = 0;
     for (const fs::path& file : caseFiles()) {
-        for (const test::DatcCase& datcCase : test::ReadDatcCases(file.string())) {
-            SCOPED_TRACE(file.filename().string() + ":" + std::to_string(datcCase.line) + " " +
-                         datcCase.title);
-            const test::DatcOutcome outcome = test::PlayDatcCase(standardMap(), datcCase, rules);
-            EXPECT_EQ(outcome, datcCase.expected(rules)) << "the case gives:\n"
-                                                         << test::FormatDatcOutcome(outcome);
-            ++played;
-        }
+        played += test::ExpectCaseOutcomes(file.string(), rules);
     }
-    EXPECT_GT(played, 0);
+    return played;
 }
 
 TEST(DatcCases, TheStandardRulesGiveTheDatcOutcome) {
-    playCases(Rules::Standard);
+    EXPECT_GT(playCases(Rules::Standard), 0);
 }
 
 TEST(DatcCases, TheWemRulesKeepTheirOutcome) {
-    playCases(Rules::Wem);
+    EXPECT_GT(playCases(Rules::Wem), 0);
 }
 
 } // namespace

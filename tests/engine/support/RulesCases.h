@@ -1,12 +1,14 @@
 #pragma once
 
-// The adjudicator test cases of tests/fixtures/datc: a position, the season's lines in our
-// order grammar and, for each rule set, what the resolution leaves.
+// Rules test cases in case files (tests/fixtures/datc, tests/fixtures/rules): a position on
+// the standard map, the season's lines in our order grammar and, for each rule set, what
+// the resolution leaves.
 //
 // A case file holds one line per item, the first word naming it; "#" starts a comment:
 //
 //     case 6.A.1 Moving to an area that is not a neighbour
 //     season Autumn            the season (Spring when not given)
+//     stage adjustments        the case starts at the adjustments (so does an adjust line)
 //     owner GER kie            an owned centre; when any is given, no other centre is owned
 //     unit ENG F(NTH)          a unit of the position, in table order
 //     order ENG F(NTH) - pic   a movement line
@@ -28,39 +30,51 @@
 
 namespace wem::test {
 
-struct DatcOutcome {
+struct RulesOutcome {
     bool refused = false;
     std::vector<std::string> units; // sorted
     std::vector<std::string> text;
 
-    bool operator==(const DatcOutcome&) const = default;
+    bool operator==(const RulesOutcome&) const = default;
 };
 
-struct DatcCase {
+struct RulesCase {
     std::string title; // "6.A.1 Moving to an area that is not a neighbour"
     int line = 0;      // of the "case" line
     std::string season = "Spring";
+    std::string stage = "moves";
     bool ownersGiven = false;
     std::vector<std::pair<std::string, std::string>> owners; // country, province
     std::vector<std::string> units;
     std::vector<std::string> orders;
     std::vector<std::string> retreats;
     std::vector<std::string> adjustments;
-    DatcOutcome standard;
-    DatcOutcome wem;
+    RulesOutcome standard;
+    RulesOutcome wem;
 
-    const DatcOutcome& expected(Rules rules) const {
+    const RulesOutcome& expected(Rules rules) const {
         return rules == Rules::Standard ? standard : wem;
     }
 };
 
 // The cases of a file; a line the format does not know throws std::runtime_error naming it.
-std::vector<DatcCase> ReadDatcCases(const std::string& path);
+std::vector<RulesCase> ReadRulesCases(const std::string& path);
 
-// Plays the case on the standard map (the map definition in `map`, no units) by the rules.
-DatcOutcome PlayDatcCase(const Game& map, const DatcCase& datcCase, Rules rules);
+// The standard map of the data folder with no units, read once.
+const Game& StandardMap();
+
+// The situation the case starts from on the map (a map definition without units): the
+// units, owners, season and Stage, and the lines of the moves or adjustments entered.
+Game CaseSituation(const Game& map, const RulesCase& rulesCase);
+
+// Plays the case on the map by the rules.
+RulesOutcome PlayRulesCase(const Game& map, const RulesCase& rulesCase, Rules rules);
+
+// Plays every case of the file by the rules and expects each to give its outcome; returns
+// how many cases it played.
+int ExpectCaseOutcomes(const std::string& path, Rules rules);
 
 // The outcome as the lines of an expectation block, for pasting into a case file.
-std::string FormatDatcOutcome(const DatcOutcome& outcome);
+std::string FormatRulesOutcome(const RulesOutcome& outcome);
 
 } // namespace wem::test

@@ -1,6 +1,8 @@
-#include "support/DatcCases.h"
+#include "support/RulesCases.h"
 
+#include "game/StartPosition.h"
 #include "model/Lookups.h"
+#include "model/MapDefinition.h"
 #include "orders/Resolve.h"
 #include "phases/AdjustmentResolution.h"
 #include "phases/RetreatResolution.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace wem::test {
@@ -30,7 +33,7 @@ std::string quoted(const std::string& path, int line, const std::string& value) 
 
 // Reads one item into the case; `outcome` is the expectation block being read, if any.
 void readItem(const std::string& path, int line, const std::string& key, const std::string& value,
-              DatcCase& c, DatcOutcome*& outcome) {
+              RulesCase& c, RulesOutcome*& outcome) {
     if (key == "standard" || key == "wem") {
         outcome = key == "standard" ? &c.standard : &c.wem;
     } else if (outcome != nullptr && key == "unit") {
@@ -43,6 +46,8 @@ void readItem(const std::string& path, int line, const std::string& key, const s
         refuse(path, line, "\"" + key + "\" in an expectation block");
     } else if (key == "season") {
         c.season = value;
+    } else if (key == "stage") {
+        c.stage = value;
     } else if (key == "owner") {
         c.ownersGiven = true;
         c.owners.emplace_back(value.substr(0, 3), value.substr(4));
@@ -53,6 +58,7 @@ void readItem(const std::string& path, int line, const std::string& key, const s
     } else if (key == "retreat") {
         c.retreats.push_back(value);
     } else if (key == "adjust") {
+        c.stage = "adjustments";
         c.adjustments.push_back(value);
     } else {
         refuse(path, line, "unknown item \"" + key + "\"");
@@ -68,7 +74,7 @@ void placeUnit(Game& game, const std::string& description) {
     game.units.append(unit);
 }
 
-void setOwners(Game& game, const DatcCase& c) {
+void setOwners(Game& game, const RulesCase& c) {
     if (!c.ownersGiven) {
         return;
     }
@@ -80,14 +86,11 @@ void setOwners(Game& game, const DatcCase& c) {
     }
 }
 
-bool resolveCase(Game& game, const DatcCase& c, Rules rules) {
+bool resolveCase(Game& game, const RulesCase& c, Rules rules) {
     ScriptedQuestions questions;
-    if (!c.adjustments.empty()) {
-        game.stage = "adjustments";
-        addLines(game.adjustmentList, c.adjustments);
+    if (game.stage == "adjustments") {
         return ResolveAdjustments(game, questions, rules);
     }
-    addLines(game.orderList, c.orders);
     if (!Resolve(game, questions, rules)) {
         return false;
     }
@@ -100,13 +103,13 @@ bool resolveCase(Game& game, const DatcCase& c, Rules rules) {
 
 } // namespace
 
-std::vector<DatcCase> ReadDatcCases(const std::string& path) {
+std::vector<RulesCase> ReadRulesCases(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
         refuse(path, 0, "cannot be read");
     }
-    std::vector<DatcCase> cases;
-    DatcOutcome* outcome = nullptr;
+    std::vector<RulesCase> cases;
+    RulesOutcome* outcome = nullptr;
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
         if (text.empty() || text[0] == '#') {
@@ -126,29 +129,59 @@ std::vector<DatcCase> ReadDatcCases(const std::string& path) {
             readItem(path, line, key, value, cases.back(), outcome);
         }
     }
-    for (DatcCase& c : cases) {
+    for (RulesCase& c : cases) {
         std::sort(c.standard.units.begin(), c.standard.units.end());
         std::sort(c.wem.units.begin(), c.wem.units.end());
     }
     return cases;
 }
 
-DatcOutcome PlayDatcCase(const Game& map, const DatcCase& datcCase, Rules rules) {
+Game CaseSituation(const Game& map, const RulesCase& rulesCase) {
     Game game = map;
-    game.season = datcCase.season;
-    setOwners(game, datcCase);
-    for (const std::string& unit : datcCase.units) {
+    game.season = rulesCase.season;
+    game.stage = rulesCase.stage;
+    setOwners(game, rulesCase);
+    for (const std::string& unit : rulesCase.units) {
         placeUnit(game, unit);
     }
-    DatcOutcome outcome;
-    outcome.refused = !resolveCase(game, datcCase, rules);
+    addLines(game.orderList, rulesCase.orders);
+    addLines(game.adjustmentList, rulesCase.adjustments);
+    return game;
+}
+
+RulesOutcome PlayRulesCase(const Game& map, const RulesCase& rulesCase, Rules rules) {
+    Game game = CaseSituation(map, rulesCase);
+    RulesOutcome outcome;
+    outcome.refused = !resolveCase(game, rulesCase, rules);
     outcome.units = unitsOf(game);
     std::sort(outcome.units.begin(), outcome.units.end());
     outcome.text = textOf(game);
     return outcome;
 }
 
-std::string FormatDatcOutcome(const DatcOutcome& outcome) {
+const Game& StandardMap() {
+    static const Game map = [] {
+        Game game;
+        EXPECT_FALSE(LoadMapDefinition(game, WEM_DATA_DIR));
+        EXPECT_FALSE(BlankGame(game, WEM_DATA_DIR));
+        return game;
+    }();
+    return map;
+}
+
+int ExpectCaseOutcomes(const std::string& path, Rules rules) {
+    int played = 0;
+    for (const RulesCase& rulesCase : ReadRulesCases(path)) {
+        SCOPED_TRACE(path + ":" + std::to_string(rulesCase.line) + " " + rulesCase.title);
+        const RulesOutcome outcome = PlayRulesCase(StandardMap(), rulesCase, rules);
+        EXPECT_EQ(outcome, rulesCase.expected(rules)) << "the case gives:\n"
+                                                      << FormatRulesOutcome(outcome);
+        ++played;
+    }
+    return played;
+}
+
+std::string FormatRulesOutcome(const RulesOutcome& outcome) {
     std::string lines = outcome.refused ? "refused\n" : "";
     for (const std::string& unit : outcome.units) {
         lines += "unit " + unit + "\n";
