@@ -390,10 +390,12 @@ private:
 
     void writeOutcomes() {
         const int units = m_game.units.count();
+        // Of two lines for one unit the later one is its order; the earlier plays no part.
         for (int o = 1; o <= m_game.orders.count(); ++o) {
-            const int u = m_game.orders[o].unitIndex;
-            if (u != 0 && m_game.units[u].orderIndex != o) {
-                m_game.orders[o].failed = true; // another line of the unit is its order
+            Order& order = m_game.orders[o];
+            if (order.valid && order.unitIndex != 0 &&
+                m_game.units[order.unitIndex].orderIndex != o) {
+                RejectOrder(order, "not used");
             }
         }
         for (int u = 1; u <= units; ++u) {

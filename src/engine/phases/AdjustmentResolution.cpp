@@ -51,24 +51,34 @@ void WriteAdjustmentText(Game& game) {
     }
 }
 
-void CarryOutAdjustments(Game& game, Questions& questions) {
-    for (const Order& order : game.orders) {
-        if (!order.valid) {
-            continue;
-        }
-        if (order.kind == "BUILD") {
-            if (game.units.full()) {
-                questions.tell("Too many units", Questions::Icon::Critical);
-                return;
+void CarryOutAdjustments(Game& game, Questions& questions, Rules rules) {
+    // The valid orders of the kind (every kind for none) in table order, until a build
+    // finds the table full.
+    const auto carryOut = [&](const char* kind) {
+        for (const Order& order : game.orders) {
+            if (!order.valid || (kind != nullptr && order.kind != kind)) {
+                continue;
             }
-            game.units.append(builtUnit(order));
-        } else if (order.kind == "DISBAND") {
-            const int unit = FindUnitAt(game, order.location);
-            if (unit != 0) {
-                game.units.removeAt(unit);
+            if (order.kind == "BUILD") {
+                if (game.units.full()) {
+                    questions.tell("Too many units", Questions::Icon::Critical);
+                    return;
+                }
+                game.units.append(builtUnit(order));
+            } else if (order.kind == "DISBAND") {
+                const int unit = FindUnitAt(game, order.location);
+                if (unit != 0) {
+                    game.units.removeAt(unit);
+                }
             }
         }
+    };
+    if (rules == Rules::Wem) {
+        carryOut(nullptr);
+        return;
     }
+    carryOut("DISBAND");
+    carryOut("BUILD");
 }
 
 bool ResolveAdjustments(Game& game, Questions& questions, Rules rules) {
@@ -87,7 +97,7 @@ bool ResolveAdjustments(Game& game, Questions& questions, Rules rules) {
         return false;
     }
     WriteAdjustmentText(game);
-    CarryOutAdjustments(game, questions);
+    CarryOutAdjustments(game, questions, rules);
     game.orders.clear();
     game.stage = "finished";
     game.adjustmentList.clear();

@@ -20,8 +20,9 @@ bool ResolveAdjustments(Game& game, Questions& questions, Rules rules = Rules::W
 // result, which only a civil disorder removal has), "[ text ]  result" for a rejected one.
 void WriteAdjustmentText(Game& game);
 
-// Builds append units, disbands remove them. A build beyond the 40 units says "Too many
-// units" and ends the carrying out there.
-void CarryOutAdjustments(Game& game, Questions& questions);
+// Builds append units, disbands remove them, in table order; the standard rules remove
+// every unit before they build, so that removals make room in the table first. A build
+// beyond the 40 units says "Too many units" and ends the carrying out there.
+void CarryOutAdjustments(Game& game, Questions& questions, Rules rules = Rules::Wem);
 
 } // namespace wem

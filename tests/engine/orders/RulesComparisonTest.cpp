@@ -13,18 +13,6 @@
 namespace wem {
 namespace {
 
-// The situation before Resolve of a case of the DATC files, by its number ("6.F.17").
-Game datcSituation(const std::string& number) {
-    const std::string file = std::string(WEM_FIXTURE_DIR) + "/datc/" + number.substr(0, 3) + ".txt";
-    for (const test::RulesCase& c : test::ReadRulesCases(file)) {
-        if (c.title.starts_with(number + " ")) {
-            return test::CaseSituation(test::StandardMap(), c);
-        }
-    }
-    ADD_FAILURE() << "no case " << number;
-    return {};
-}
-
 std::vector<std::string> describe(const std::vector<OutcomeDifference>& differences) {
     std::vector<std::string> lines;
     for (const OutcomeDifference& d : differences) {
@@ -35,7 +23,7 @@ std::vector<std::string> describe(const std::vector<OutcomeDifference>& differen
 }
 
 TEST(RulesComparison, TheConvoyParadoxDecidedBothWays) {
-    const Game before = datcSituation("6.F.17");
+    const Game before = test::DatcSituation("6.F.17");
     EXPECT_EQ(describe(CompareMovementOutcomes(before, Rules::Standard)),
               (std::vector<std::string>{
                   "1 ENG F(lon) S F(wal) - ENG: supports / dislodged",
@@ -51,14 +39,14 @@ TEST(RulesComparison, TheConvoyParadoxDecidedBothWays) {
 }
 
 TEST(RulesComparison, ALineOnlyOneRuleSetWritesHasNoOtherOutcome) {
-    const Game before = datcSituation("6.B.10");
+    const Game before = test::DatcSituation("6.B.10");
     EXPECT_EQ(describe(CompareMovementOutcomes(before, Rules::Wem)),
               (std::vector<std::string>{"1 FRA F(spa.n) - LYO: no such unit / moves",
                                         "2 FRA F(spa.s) unordered; hold: holds / "}));
 }
 
 TEST(RulesComparison, ResolvedCopiesByEitherRules) {
-    const Game before = datcSituation("6.G.2");
+    const Game before = test::DatcSituation("6.G.2");
     const auto standard = ResolvedCopy(before, Rules::Standard);
     const auto wem = ResolvedCopy(before, Rules::Wem);
     ASSERT_TRUE(standard && wem);

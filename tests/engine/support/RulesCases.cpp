@@ -149,6 +149,17 @@ Game CaseSituation(const Game& map, const RulesCase& rulesCase) {
     return game;
 }
 
+Game DatcSituation(const std::string& number) {
+    const std::string file = std::string(WEM_FIXTURE_DIR) + "/datc/" + number.substr(0, 3) + ".txt";
+    for (const RulesCase& c : ReadRulesCases(file)) {
+        if (c.title.starts_with(number + " ")) {
+            return CaseSituation(StandardMap(), c);
+        }
+    }
+    ADD_FAILURE() << "no DATC case " << number;
+    return StandardMap();
+}
+
 RulesOutcome PlayRulesCase(const Game& map, const RulesCase& rulesCase, Rules rules) {
     Game game = CaseSituation(map, rulesCase);
     RulesOutcome outcome;

@@ -67,6 +67,9 @@ const Game& StandardMap();
 // units, owners, season and Stage, and the lines of the moves or adjustments entered.
 Game CaseSituation(const Game& map, const RulesCase& rulesCase);
 
+// The situation a case of the DATC files starts from, by its number ("6.F.17").
+Game DatcSituation(const std::string& number);
+
 // Plays the case on the map by the rules.
 RulesOutcome PlayRulesCase(const Game& map, const RulesCase& rulesCase, Rules rules);
 
