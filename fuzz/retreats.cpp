@@ -9,14 +9,14 @@
 namespace {
 
 void resolveBy(const wem::Game& before, int noAt, wem::Rules rules) {
-    wem::Game game = before;
-    wem::fuzz::FuzzQuestions questions(noAt);
-    if (!wem::ResolveRetreats(game, questions, rules)) {
-        WEM_FUZZ_CHECK(questions.saidNo() || questions.told() >= 1);
-        WEM_FUZZ_CHECK(wem::fuzz::situationOf(game) == wem::fuzz::situationOf(before));
+    const auto resolved =
+        wem::fuzz::resolvedPhase(before, noAt, [rules](wem::Game& game, wem::Questions& questions) {
+            return wem::ResolveRetreats(game, questions, rules);
+        });
+    if (!resolved) {
         return;
     }
-    WEM_FUZZ_CHECK(!questions.saidNo());
+    const wem::Game& game = *resolved;
     WEM_FUZZ_CHECK(game.retreatList.empty());
     WEM_FUZZ_CHECK(!wem::fuzz::anyDislodged(game));
     WEM_FUZZ_CHECK(game.units.count() <= before.units.count());
