@@ -390,7 +390,7 @@ private:
 
     void writeOutcomes() {
         const int units = m_game.units.count();
-        // Of two lines for one unit the later one is its order; the earlier plays no part.
+        // Of two possible lines for one unit the later is its order; the other plays no part.
         for (int o = 1; o <= m_game.orders.count(); ++o) {
             Order& order = m_game.orders[o];
             if (order.valid && order.unitIndex != 0 &&

@@ -112,6 +112,17 @@ void linkOrder(Game& game, const ConvoyMap& convoys, Order& order) {
     }
 }
 
+// An impossible line does not count beside a possible one: a unit with both follows the
+// last possible one.
+void followPossibleOrders(Game& game) {
+    for (int o = 1; o <= game.orders.count(); ++o) {
+        const Order& order = game.orders[o];
+        if (order.valid && order.unitIndex != 0) {
+            game.units[order.unitIndex].orderIndex = o;
+        }
+    }
+}
+
 } // namespace
 
 bool CheckOrderMovesByStandardRules(Game& game, Questions& questions) {
@@ -128,6 +139,7 @@ bool CheckOrderMovesByStandardRules(Game& game, Questions& questions) {
             return false;
         }
     }
+    followPossibleOrders(game);
     for (Order& order : game.orders) {
         linkOrder(game, convoys, order);
     }

@@ -10,7 +10,8 @@ namespace wem {
 // stand, or to a province it cannot reach by land or by some chain of fleets at sea; a
 // support into a province the supporter cannot reach, or of a move that could not be made
 // (a convoy through the supporter itself included). The questions are those of the WEM
-// check. Then every support and convoy is tied to the order of the unit it names; one
+// check. A unit with several lines follows the last possible one. Then every support and
+// convoy is tied to the order of the unit it names; one
 // that names no fitting order, or a convoy by a fleet that no convoy route needs, is "not
 // used". False when the user answered No.
 bool CheckOrderMovesByStandardRules(Game& game, Questions& questions);

@@ -40,6 +40,20 @@ TEST(StandardResolve, OfTwoLinesForOneUnitTheLaterIsItsOrder) {
     EXPECT_EQ(test::unitsOf(game), (std::vector<std::string>{"AUS A(vie)", "ITA A(ven)"}));
 }
 
+TEST(StandardResolve, AnImpossibleLineDoesNotCountBesideAPossibleOne) {
+    Game game = test::DatcSituation("6.A.11");
+    game.orderList.clear();
+    for (const char* line : {"AUS A(vie) - NTH", "AUS  A(vie) - boh", "ITA A(ven) - tyr"}) {
+        game.orderList.add(line);
+    }
+    ScriptedQuestions questions;
+    ASSERT_TRUE(Resolve(game, questions, Rules::Standard));
+    EXPECT_EQ(test::textOf(game), (std::vector<std::string>{"  AUS  A(vie) - boh  ",
+                                                            "[ AUS A(vie) - NTH ]  impossible move",
+                                                            "  ITA A(ven) - tyr  "}));
+    EXPECT_EQ(test::unitsOf(game), (std::vector<std::string>{"AUS A(boh)", "ITA A(tyr)"}));
+}
+
 // A unit dislodged by an army convoyed from next door may retreat there: no origin is noted.
 TEST(StandardResolve, TheAttackersOriginIsNotedUnlessItCameByConvoyFromNextDoor) {
     const std::vector<std::pair<std::string, std::string>> cases = {
