@@ -1,5 +1,6 @@
-// Resolve of the full tables, and reading and writing the game file of the full tables
-// against reading and writing the same bytes plainly.
+// Resolve of the full tables, the 34 units of a full board resolved by either rules, and
+// reading and writing the game file of the full tables against reading and writing the same
+// bytes plainly.
 
 #include "BenchSupport.h"
 #include "Ratios.h"
@@ -32,16 +33,31 @@ const std::string& fullBoardFile() {
     return path;
 }
 
-void ResolveFullBoard(benchmark::State& state) {
+// Resolves a fresh copy of the board each time; the copying is not timed.
+void resolveCopies(benchmark::State& state, const Game& board, Rules rules) {
     for (auto _ : state) {
         state.PauseTiming();
-        Game game = fullBoard();
+        Game game = board;
         test::ScriptedQuestions questions;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(Resolve(game, questions));
+        benchmark::DoNotOptimize(Resolve(game, questions, rules));
     }
 }
+
+void ResolveFullBoard(benchmark::State& state) {
+    resolveCopies(state, fullBoard(), Rules::Wem);
+}
 BENCHMARK(ResolveFullBoard)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void ResolveByWemRules(benchmark::State& state) {
+    resolveCopies(state, thirtyFourUnits(), Rules::Wem);
+}
+BENCHMARK(ResolveByWemRules)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void ResolveByStandardRules(benchmark::State& state) {
+    resolveCopies(state, thirtyFourUnits(), Rules::Standard);
+}
+BENCHMARK(ResolveByStandardRules)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void ReadGameFileOfFullBoard(benchmark::State& state) {
     const std::string dataFolder = programFolder().toStdString();
@@ -86,6 +102,12 @@ BENCHMARK(WriteSameBytes)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 WEM_BENCH_RATIO("ResolveFullBoard", "FramePause", 1,
                 "Resolve of 40 units and 80 orders, in frame pauses");
+WEM_BENCH_RATIO("ResolveByWemRules", "FramePause", 1,
+                "Resolve of 34 units with supports and convoys by the WEM rules, in frame pauses");
+WEM_BENCH_RATIO("ResolveByStandardRules", "FramePause", 1,
+                "the same by the standard rules, in frame pauses");
+WEM_BENCH_RATIO("ResolveByStandardRules", "ResolveByWemRules", 1,
+                "the same by the standard rules, in resolutions by the WEM rules");
 WEM_BENCH_RATIO("ReadGameFileOfFullBoard", "ReadSameBytes", 1,
                 "reading the full board's game file, in plain reads of its bytes");
 WEM_BENCH_RATIO("WriteGameFileOfFullBoard", "WriteSameBytes", 1,

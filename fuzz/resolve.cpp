@@ -1,7 +1,8 @@
 // The movement phase: order lines of any text split, checked and resolved over the starting
-// position or a position read from a game file. A No to any warning, or a refusal of too
-// many orders, must leave the position as it was; a finished resolution must leave every
-// unit on the map, no two units standing in one province, and a Stage that fits.
+// position or a position read from a game file, by the WEM and by the standard rules. A No
+// to any warning, or a refusal of too many orders, must leave the position as it was; a
+// finished resolution must leave every unit on the map, no two units standing in one
+// province, and a Stage that fits.
 
 #include "orders/Resolve.h"
 
@@ -36,6 +37,20 @@ void checkStopped(Game before, const Game& after) {
     WEM_FUZZ_CHECK(wem::fuzz::situationOf(after) == wem::fuzz::situationOf(before));
 }
 
+void resolveBy(const Game& before, int noAt, wem::Rules rules) {
+    Game game = before;
+    wem::fuzz::FuzzQuestions questions(noAt);
+    if (wem::Resolve(game, questions, rules)) {
+        WEM_FUZZ_CHECK(!questions.saidNo());
+        checkResolved(before, game);
+    } else if (questions.saidNo()) {
+        checkStopped(before, game);
+    } else {
+        WEM_FUZZ_CHECK(questions.told() >= 1);
+        WEM_FUZZ_CHECK(wem::fuzz::situationOf(game) == wem::fuzz::situationOf(before));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,16 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     wem::fuzz::addLines(game->orderList, parts[2]);
-    const Game before = *game;
-    wem::fuzz::FuzzQuestions questions(wem::fuzz::leadingNumber(parts[0]));
-    if (wem::Resolve(*game, questions)) {
-        WEM_FUZZ_CHECK(!questions.saidNo());
-        checkResolved(before, *game);
-    } else if (questions.saidNo()) {
-        checkStopped(before, *game);
-    } else {
-        WEM_FUZZ_CHECK(questions.told() >= 1);
-        WEM_FUZZ_CHECK(wem::fuzz::situationOf(*game) == wem::fuzz::situationOf(before));
+    for (wem::Rules rules : {wem::Rules::Wem, wem::Rules::Standard}) {
+        resolveBy(*game, wem::fuzz::leadingNumber(parts[0]), rules);
     }
     return 0;
 }

@@ -1,9 +1,34 @@
-// The retreat phase: retreat lines of any text over a position read from a game file. A No
-// or a refusal must leave the position as it was; a finished phase must leave no dislodged
-// unit, no two units in one province and the Stage that follows the season.
+// The retreat phase: retreat lines of any text over a position read from a game file, by
+// the WEM and by the standard rules. A No or a refusal must leave the position as it was;
+// a finished phase must leave no dislodged unit, no two units in one province and the
+// Stage that follows the season.
 
 #include "FuzzSupport.h"
 #include "phases/RetreatResolution.h"
+
+namespace {
+
+void resolveBy(const wem::Game& before, int noAt, wem::Rules rules) {
+    const auto resolved =
+        wem::fuzz::resolvedPhase(before, noAt, [rules](wem::Game& game, wem::Questions& questions) {
+            return wem::ResolveRetreats(game, questions, rules);
+        });
+    if (!resolved) {
+        return;
+    }
+    const wem::Game& game = *resolved;
+    WEM_FUZZ_CHECK(game.retreatList.empty());
+    WEM_FUZZ_CHECK(!wem::fuzz::anyDislodged(game));
+    WEM_FUZZ_CHECK(game.units.count() <= before.units.count());
+    WEM_FUZZ_CHECK(game.gameText.count() <= wem::kMaxTextLines);
+    WEM_FUZZ_CHECK(game.stage == (game.season == "Spring" ? "finished" : "adjustments"));
+    if (wem::fuzz::unitsStandApart(before)) {
+        WEM_FUZZ_CHECK(wem::fuzz::unitsStandApart(game));
+    }
+    wem::fuzz::checkSavedAndReadBack(game);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto parts = wem::fuzz::splitParts(data, size, 3);
@@ -12,22 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     wem::fuzz::addLines(game->retreatList, parts[2]);
-    const wem::Game before = *game;
-    wem::fuzz::FuzzQuestions questions(wem::fuzz::leadingNumber(parts[0]));
-    if (!wem::ResolveRetreats(*game, questions)) {
-        WEM_FUZZ_CHECK(questions.saidNo() || questions.told() >= 1);
-        WEM_FUZZ_CHECK(wem::fuzz::situationOf(*game) == wem::fuzz::situationOf(before));
-        return 0;
+    for (wem::Rules rules : {wem::Rules::Wem, wem::Rules::Standard}) {
+        resolveBy(*game, wem::fuzz::leadingNumber(parts[0]), rules);
     }
-    WEM_FUZZ_CHECK(!questions.saidNo());
-    WEM_FUZZ_CHECK(game->retreatList.empty());
-    WEM_FUZZ_CHECK(!wem::fuzz::anyDislodged(*game));
-    WEM_FUZZ_CHECK(game->units.count() <= before.units.count());
-    WEM_FUZZ_CHECK(game->gameText.count() <= wem::kMaxTextLines);
-    WEM_FUZZ_CHECK(game->stage == (game->season == "Spring" ? "finished" : "adjustments"));
-    if (wem::fuzz::unitsStandApart(before)) {
-        WEM_FUZZ_CHECK(wem::fuzz::unitsStandApart(*game));
-    }
-    wem::fuzz::checkSavedAndReadBack(*game);
     return 0;
 }

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace wem::bench {
 
@@ -78,15 +80,14 @@ bool isSeaArea(const Game& game, const Province& province) {
     return !MayStand(game, "A", province.abbrev);
 }
 
-// Fleets on the first 12 sea areas, armies on the first land provinces, countries in turn.
-void placeFortyUnits(Game& game) {
-    constexpr int kFleetsAtSea = 12;
+// Fleets on the first sea areas, armies on the first land provinces, countries in turn.
+void placeUnits(Game& game, int fleetsAtSea, int units) {
     game.units.clear();
     for (bool atSea : {true, false}) {
         for (const Province& province : game.provinces) {
             const int placed = game.units.count();
             if (province.abbrev.size() != 3 || isSeaArea(game, province) != atSea ||
-                (atSea && placed == kFleetsAtSea) || game.units.full()) {
+                (atSea && placed == fleetsAtSea) || placed == units) {
                 continue;
             }
             Unit unit;
@@ -121,6 +122,60 @@ std::string secondOrder(const Game& game, const Unit& unit) {
         return head + " hold";
     }
     return head + " S " + unitDescription(game.units[standing]) + " hold";
+}
+
+// The order lines of the 34-unit board: each fleet at sea convoys an army beside it to
+// another coast of its sea; every other army supports a move it can reach or moves to its
+// first neighbour.
+std::vector<std::string> ordersOfThirtyFour(const Game& game) {
+    std::vector<std::string> lines(static_cast<std::size_t>(game.units.count()) + 1);
+    std::vector<std::string> destination(lines.size());
+    const auto line = [&](int u) -> std::string& { return lines[static_cast<std::size_t>(u)]; };
+    for (int f = 1; f <= game.units.count(); ++f) {
+        const Unit& fleet = game.units[f];
+        if (fleet.type != "F") {
+            continue;
+        }
+        int army = 0;
+        for (int neighbour : linksOf(game, fleet)) {
+            const std::string coast = neighbour ? game.provinces[neighbour].abbrev : "";
+            const int standing = neighbour ? FindUnitAt(game, coast) : 0;
+            if (army == 0 && standing && game.units[standing].type == "A" &&
+                line(standing).empty()) {
+                army = standing;
+            } else if (army != 0 && neighbour && MayStand(game, "A", coast)) {
+                const std::string head = unitDescription(game.units[army]);
+                line(army) = head + " - " + coast;
+                destination[static_cast<std::size_t>(army)] = coast;
+                line(f) = unitDescription(fleet) + " C " + head + " - " + coast;
+                break;
+            }
+        }
+        if (line(f).empty()) {
+            line(f) = unitDescription(fleet) + " hold";
+        }
+    }
+    for (int a = 1; a <= game.units.count(); ++a) {
+        if (!line(a).empty()) {
+            continue;
+        }
+        const Unit& unit = game.units[a];
+        for (int m = 1; m <= game.units.count() && line(a).empty(); ++m) {
+            const std::string& to = destination[static_cast<std::size_t>(m)];
+            if (m != a && !to.empty() && CanReachProvince(game, a, to)) {
+                line(a) =
+                    unitDescription(unit) + " S " + unitDescription(game.units[m]) + " - " + to;
+            }
+        }
+        if (line(a).empty()) {
+            const int first = linksOf(game, unit)[0];
+            destination[static_cast<std::size_t>(a)] = first ? game.provinces[first].abbrev : "";
+            line(a) = unitDescription(unit) +
+                      (first ? " - " + game.provinces[first].abbrev : std::string(" hold"));
+        }
+    }
+    lines.erase(lines.begin());
+    return lines;
 }
 
 } // namespace
@@ -176,10 +231,25 @@ const Game& finishedSpring() {
     return game;
 }
 
+const Game& thirtyFourUnits() {
+    static const Game game = [] {
+        Game board = startingGame();
+        placeUnits(board, 10, 34);
+        for (const std::string& line : ordersOfThirtyFour(board)) {
+            board.orderList.add(line);
+        }
+        if (board.units.count() != 34 || board.orderList.count() != 34) {
+            stop("the board of 34 units does not hold one order per unit");
+        }
+        return board;
+    }();
+    return game;
+}
+
 const Game& fullBoard() {
     static const Game game = [] {
         Game board = startingGame();
-        placeFortyUnits(board);
+        placeUnits(board, 12, kMaxUnits);
         for (const Unit& unit : board.units) {
             const int first = linksOf(board, unit)[0];
             const std::string head = unitDescription(unit);

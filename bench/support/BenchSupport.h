@@ -27,4 +27,9 @@ const Game& finishedSpring();
 // convoy for every unit), 100 lines of game text and a player for every country.
 const Game& fullBoard();
 
+// As many units as there are supply centres, 34, with one order each: armies convoyed by
+// the fleets at sea beside them, the other armies supporting moves they can reach or moving
+// on, so that supports are cut, units bounce and convoys are attacked.
+const Game& thirtyFourUnits();
+
 } // namespace wem::bench

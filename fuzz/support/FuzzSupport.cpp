@@ -206,4 +206,17 @@ std::string situationOf(const Game& game) {
     return text;
 }
 
+std::optional<Game> resolvedPhase(const Game& before, int noAt,
+                                  const std::function<bool(Game&, Questions&)>& resolve) {
+    Game game = before;
+    FuzzQuestions questions(noAt);
+    if (!resolve(game, questions)) {
+        WEM_FUZZ_CHECK(questions.saidNo() || questions.told() >= 1);
+        WEM_FUZZ_CHECK(situationOf(game) == situationOf(before));
+        return std::nullopt;
+    }
+    WEM_FUZZ_CHECK(!questions.saidNo());
+    return game;
+}
+
 } // namespace wem::fuzz

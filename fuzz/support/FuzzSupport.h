@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,5 +88,11 @@ bool anyDislodged(const Game& game);
 // Everything of the situation that a resolution may change, as one text, so that "nothing
 // changed" is a comparison.
 std::string situationOf(const Game& game);
+
+// Runs a retreat or adjustment resolution on a copy of `before`, answering No at question
+// `noAt`. A resolution stopped by that No or by a refusal must change nothing and gives
+// nothing; a finished one gives the situation it left.
+std::optional<Game> resolvedPhase(const Game& before, int noAt,
+                                  const std::function<bool(Game&, Questions&)>& resolve);
 
 } // namespace wem::fuzz

@@ -5,10 +5,12 @@
 #include "orders/EnterLine.h"
 #include "orders/ImportOrders.h"
 #include "orders/Resolve.h"
+#include "orders/Rules.h"
 #include "phases/AdjustmentResolution.h"
 #include "phases/RetreatResolution.h"
 
 #include <iostream>
+#include <optional>
 #include <variant>
 
 namespace wem::cli {
@@ -20,6 +22,7 @@ struct ResolveOptions {
     std::string out;
     std::string ordersFile; // "" for none
     PolicyQuestions::Policy policy = PolicyQuestions::Policy::AskTerminal;
+    std::optional<Rules> rules; // --rules, WEM rules when not given
 };
 
 [[noreturn]] void badUsage() {
@@ -48,6 +51,14 @@ ResolveOptions parseOptions(const std::vector<std::string>& words) {
             choosePolicy(options, PolicyQuestions::Policy::AnswerYes);
         } else if (words[i] == "--no") {
             choosePolicy(options, PolicyQuestions::Policy::AnswerNo);
+        } else if (words[i] == "--rules") {
+            if (options.rules || i + 1 >= words.size()) {
+                badUsage();
+            }
+            options.rules = RulesFromKey(words[++i]);
+            if (!options.rules) {
+                badUsage();
+            }
         } else {
             files.push_back(words[i]);
         }
@@ -84,34 +95,36 @@ void enterLines(SortedList& list, const std::vector<std::string>& lines) {
 }
 
 // Runs the resolution of the Stage; false when it was stopped.
-bool resolveStage(Game& game, const std::vector<std::string>& lines, Questions& questions) {
+bool resolveStage(Game& game, const std::vector<std::string>& lines, Questions& questions,
+                  Rules rules) {
     if (game.stage == "moves") {
         ListOrderBox box(game.orderList);
         ImportOrders(game, lines, box);
-        return Resolve(game, questions);
+        return Resolve(game, questions, rules);
     }
     if (game.stage == "retreats") {
         enterLines(game.retreatList, lines);
-        return ResolveRetreats(game, questions);
+        return ResolveRetreats(game, questions, rules);
     }
     if (game.stage == "adjustments") {
         enterLines(game.adjustmentList, lines);
-        return ResolveAdjustments(game, questions);
+        return ResolveAdjustments(game, questions, rules);
     }
     throw InputError("the stage is \"" + game.stage +
                      "\": there is nothing to resolve (next starts the next season)");
 }
 
-// wem-cli resolve IN OUT [--orders FILE] [--yes|--no]: resolves IN's stage with the lines
-// of FILE and writes the situation after it to OUT; nothing is written when a question's
-// answer or an error stops the resolution.
+// wem-cli resolve IN OUT [--orders FILE] [--yes|--no] [--rules wem|standard]: resolves
+// IN's stage with the lines of FILE by the rules (the WEM rules unless told) and writes the
+// situation after it to OUT; nothing is written when a question's answer or an error stops
+// the resolution.
 int runResolve(const Invocation& invocation) {
     const ResolveOptions options = parseOptions(invocation.arguments);
     Game game = LoadMap(invocation.dataFolder);
     ReadGame(game, options.in, invocation.dataFolder);
     const std::vector<std::string> lines = orderFileLines(options.ordersFile);
     PolicyQuestions questions(options.policy, std::cerr, std::cin);
-    if (!resolveStage(game, lines, questions)) {
+    if (!resolveStage(game, lines, questions, options.rules.value_or(Rules::Wem))) {
         return kExitStopped;
     }
     WriteGame(game, options.out);
@@ -120,6 +133,7 @@ int runResolve(const Invocation& invocation) {
 
 } // namespace
 
-const Command kResolveCommand = {"resolve", "IN OUT [--orders FILE] [--yes|--no]", runResolve};
+const Command kResolveCommand = {
+    "resolve", "IN OUT [--orders FILE] [--yes|--no] [--rules wem|standard]", runResolve};
 
 } // namespace wem::cli

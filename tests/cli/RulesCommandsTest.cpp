@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace wem {
@@ -198,6 +199,58 @@ TEST(WemCliResolve, RetreatsAndAdjustmentsStartFromAnEmptyList) {
     EXPECT_EQ(after.units[after.units.count()].location, "par");
 }
 
+// A German fleet convoys an English army that Russia meets head to head: under the WEM
+// rules any convoy carries the army, under the standard rules only its own country's.
+TEST(WemCliResolve, RulesChooseTheAdjudicator) {
+    TempFolder folder;
+    writeGame(folder, "kidnap.wem", [](Game& game) {
+        game.units.clear();
+        for (const auto& [country, type, location] :
+             {std::tuple{"ENG", "A", "nwy"}, {"RUS", "F", "swe"}, {"GER", "F", "SKA"}}) {
+            Unit unit;
+            unit.country = country;
+            unit.type = type;
+            unit.location = location;
+            game.units.append(unit);
+        }
+    });
+    folder.write("kidnap.txt",
+                 "ENG A(nwy) - swe\nRUS F(swe) - nwy\nGER F(SKA) C ENG A(nwy) - swe\n");
+    const std::vector<std::pair<std::vector<std::string>, const char*>> cases = {
+        {{}, "swe"}, {{"--rules", "wem"}, "swe"}, {{"--rules", "standard"}, "nwy"}};
+    for (const auto& [rules, english] : cases) {
+        std::vector<std::string> words = {"resolve", "kidnap.wem", "out.wem",
+                                          "--yes",   "--orders",   "kidnap.txt"};
+        words.insert(words.end(), rules.begin(), rules.end());
+        const RunResult result = runCli(folder, words);
+        ASSERT_EQ(result.status, 0) << result.err;
+        Game after = readGame(folder, "out.wem");
+        EXPECT_EQ(after.units[1].location, english) << (rules.empty() ? "" : rules[1]);
+    }
+
+    // France may build one unit and orders two: the WEM rules refuse the phase, the
+    // standard rules build in the first line's centre.
+    writeGame(folder, "adjust.wem", [](Game& game) {
+        game.season = "Autumn";
+        game.stage = "adjustments";
+        unitAt(game, "par").location = "bur";
+        game.units.removeAt(FindUnitAt(game, "mar"));
+    });
+    folder.write("builds.txt", "FRA build A(par)\nFRA build A(mar)\n");
+    const std::vector<std::string> builds = {"resolve", "adjust.wem", "built.wem",
+                                             "--yes",   "--orders",   "builds.txt"};
+    RunResult result = runCli(folder, builds);
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err, "Error: FRA too many units.\n");
+    std::vector<std::string> standard = builds;
+    standard.insert(standard.end(), {"--rules", "standard"});
+    result = runCli(folder, standard);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Game after = readGame(folder, "built.wem");
+    EXPECT_EQ(after.gameText[after.gameText.count()], "[ FRA build A(par) ]  too many units");
+    EXPECT_EQ(after.units[after.units.count()].location, "mar");
+}
+
 TEST(WemCliResolve, RefusedInvocations) {
     TempFolder folder;
     writeGame(folder, "done.wem", [](Game& game) { game.stage = "finished"; });
@@ -211,6 +264,9 @@ TEST(WemCliResolve, RefusedInvocations) {
         {"resolve", "s.wem", "out.wem", "--yes", "--no"},
         {"resolve", "s.wem", "out.wem", "--orders"},
         {"resolve", "s.wem", "out.wem", "--orders", "missing.txt", "--yes"},
+        {"resolve", "s.wem", "out.wem", "--yes", "--rules"},
+        {"resolve", "s.wem", "out.wem", "--yes", "--rules", "datc"},
+        {"resolve", "s.wem", "out.wem", "--rules", "wem", "--rules", "standard"},
         {"resolve", "missing.wem", "out.wem", "--yes"},
         {"resolve", "r.wem", "out.wem", "--orders", "quoted.txt", "--yes"},
         {"next", "s.wem"},

@@ -3,18 +3,14 @@
 #include "model/Lookups.h"
 #include "model/OrderRecords.h"
 #include "model/OrderText.h"
+#include "orders/StandardOrderChecks.h"
+#include "orders/StandardOrderReading.h"
 
 #include <string>
 
 namespace wem {
 
 namespace {
-
-bool rejectAndAsk(Order& order, const char* result, Questions& questions) {
-    RejectOrder(order, result);
-    return questions.askYesNo(continueQuestion(order.text, std::string(result) + "."),
-                              Questions::Icon::Exclamation);
-}
 
 // The last unit the order names, 0 for none.
 int unitOfOrder(const Game& game, const Order& order) {
@@ -33,7 +29,7 @@ bool matchUnitsOfOrders(Game& game, Questions& questions) {
             continue;
         }
         order.unitIndex = unitOfOrder(game, order);
-        if (order.unitIndex == 0 && !rejectAndAsk(order, "no such unit", questions)) {
+        if (order.unitIndex == 0 && !RejectMovementOrder(order, "no such unit", questions)) {
             return false;
         }
     }
@@ -121,6 +117,12 @@ bool isPossibleSupport(const Game& game, const Order& order) {
 
 } // namespace
 
+bool RejectMovementOrder(Order& order, const char* result, Questions& questions) {
+    RejectOrder(order, result);
+    return questions.askYesNo(continueQuestion(order.text, std::string(result) + "."),
+                              Questions::Icon::Exclamation);
+}
+
 void RecordSeasonStart(Game& game) {
     for (Unit& unit : game.units) {
         unit.origin = unit.location;
@@ -130,29 +132,37 @@ void RecordSeasonStart(Game& game) {
     }
 }
 
-bool MatchOrderUnits(Game& game, Questions& questions) {
+bool MatchOrderUnits(Game& game, Questions& questions, Rules rules) {
+    if (rules == Rules::Standard) {
+        ReadOrdersByStandardRules(game);
+    }
     if (!matchUnitsOfOrders(game, questions) || !matchOrdersOfUnits(game, questions)) {
         return false;
     }
     for (Order& order : game.orders) {
         order.convoyed = false;
     }
-    for (int i = 1; i <= game.orders.count(); ++i) {
-        linkOrder(game, i);
+    if (rules == Rules::Wem) {
+        for (int i = 1; i <= game.orders.count(); ++i) {
+            linkOrder(game, i);
+        }
     }
     return true;
 }
 
-bool CheckOrderMoves(Game& game, Questions& questions) {
+bool CheckOrderMoves(Game& game, Questions& questions, Rules rules) {
+    if (rules == Rules::Standard) {
+        return CheckOrderMovesByStandardRules(game, questions);
+    }
     for (Order& order : game.orders) {
         if (order.valid && order.kind == "-" && !isPossibleMove(game, order) &&
-            !rejectAndAsk(order, "impossible move", questions)) {
+            !RejectMovementOrder(order, "impossible move", questions)) {
             return false;
         }
     }
     for (Order& order : game.orders) {
         if (order.valid && order.kind == "S" && !isPossibleSupport(game, order) &&
-            !rejectAndAsk(order, "impossible support", questions)) {
+            !RejectMovementOrder(order, "impossible support", questions)) {
             return false;
         }
     }

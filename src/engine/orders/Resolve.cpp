@@ -6,6 +6,7 @@
 #include "orders/MoveResults.h"
 #include "orders/OrderChecks.h"
 #include "orders/OrderSyntax.h"
+#include "orders/StandardAdjudicator.h"
 #include "orders/UpdateCentreOwners.h"
 #include "phases/PhaseCapacity.h"
 
@@ -45,11 +46,11 @@ bool ordersFitTable(const Game& game, Questions& questions) {
            ordersFit(ordersNeeded(game), "movement", questions);
 }
 
-bool checkOrders(Game& game, Questions& questions) {
+bool checkOrders(Game& game, Questions& questions, Rules rules) {
     RecordSeasonStart(game);
     SplitOrders(game);
-    return CheckOrderSyntax(game, questions) && MatchOrderUnits(game, questions) &&
-           CheckOrderMoves(game, questions);
+    return CheckOrderSyntax(game, questions) && MatchOrderUnits(game, questions, rules) &&
+           CheckOrderMoves(game, questions, rules);
 }
 
 // A move into a sea province whose unit convoys.
@@ -127,17 +128,36 @@ void failDisruptedConvoys(Game& game, Questions& questions) {
 // The destination of every valid move with strength closes to retreats, whether the move
 // succeeded or not; units dislodged in a head-to-head or by an attack on a staying unit
 // have no strength left.
-void closeRetreats(Game& game, const ForceTable& force) {
+std::vector<int> movesWithStrength(const Game& game, const ForceTable& force) {
+    std::vector<int> moves;
+    for (int i = 1; i <= game.orders.count(); ++i) {
+        const Order& order = game.orders[i];
+        if (order.valid && isMove(order) && force[static_cast<std::size_t>(order.unitIndex)] > 0) {
+            moves.push_back(i);
+        }
+    }
+    return moves;
+}
+
+// Cuts supports, adjudicates in two runs and disrupts convoys between them; returns the
+// moves whose destinations close to retreats.
+std::vector<int> adjudicateByWemRules(Game& game, Questions& questions) {
+    cutSupportsOfDirectMoves(game);
+    pendOnlyAttacksOnConvoys(game);
+    AdjudicateMoves(game);
+    failDisruptedConvoys(game, questions);
+    cutSupportsOfConvoyedMoves(game);
+    pendAllButAttacksOnConvoys(game);
+    return movesWithStrength(game, AdjudicateMoves(game));
+}
+
+void closeRetreats(Game& game, const std::vector<int>& closingMoves) {
     for (Province& province : game.provinces) {
         province.retreatOpen = true;
     }
-    for (const Order& order : game.orders) {
-        if (!order.valid || !isMove(order) ||
-            force[static_cast<std::size_t>(order.unitIndex)] <= 0) {
-            continue;
-        }
+    for (int i : closingMoves) {
         for (Province& province : game.provinces) {
-            if (SameProvince(province.abbrev, order.location2)) {
+            if (SameProvince(province.abbrev, game.orders[i].location2)) {
                 province.retreatOpen = false;
             }
         }
@@ -163,23 +183,19 @@ void chooseNextStage(Game& game) {
 
 } // namespace
 
-bool Resolve(Game& game, Questions& questions) {
+bool Resolve(Game& game, Questions& questions, Rules rules) {
     if (!ordersFitTable(game, questions)) {
         return false;
     }
     loadOrderLines(game, game.orderList);
-    if (!checkOrders(game, questions)) {
+    if (!checkOrders(game, questions, rules)) {
         return false;
     }
-    cutSupportsOfDirectMoves(game);
-    pendOnlyAttacksOnConvoys(game);
-    AdjudicateMoves(game);
-    failDisruptedConvoys(game, questions);
-    cutSupportsOfConvoyedMoves(game);
-    pendAllButAttacksOnConvoys(game);
-    const ForceTable force = AdjudicateMoves(game);
+    const std::vector<int> closingMoves = rules == Rules::Standard
+                                              ? AdjudicateByStandardRules(game)
+                                              : adjudicateByWemRules(game, questions);
     ApplyMoves(game);
-    closeRetreats(game, force);
+    closeRetreats(game, closingMoves);
     WriteMoveResults(game);
     game.orders.clear();
     game.orderList.clear();

@@ -1,11 +1,14 @@
 #pragma once
 
 // The Resolve command of the order panel: the season's movement orders from
-// game.orderList are checked, adjudicated in two runs (first the attacks on convoying
-// fleets, then the rest), carried out and written to the game text.
+// game.orderList are checked, adjudicated, carried out and written to the game text. The
+// WEM rules adjudicate in two runs (first the attacks on convoying fleets, then the rest);
+// the standard rules decide every order at once (StandardAdjudicator.h). The checks, the
+// questions, the hold orders for unordered units and the result lines are the same.
 
 #include "game/Questions.h"
 #include "model/Game.h"
+#include "orders/Rules.h"
 
 namespace wem {
 
@@ -15,6 +18,6 @@ namespace wem {
 // the Orders table; the order list, units, text and Stage are then as they were (after a
 // No, Origin and OwnerAtStart have been noted and game.orders holds what the checks
 // wrote; a capacity refusal changes nothing at all).
-bool Resolve(Game& game, Questions& questions);
+bool Resolve(Game& game, Questions& questions, Rules rules = Rules::Wem);
 
 } // namespace wem

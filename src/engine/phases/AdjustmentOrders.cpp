@@ -83,9 +83,11 @@ bool checkAgainstPosition(Game& game, Questions& questions) {
     return true;
 }
 
-// Every pair of orders in one province clashes. Which orders take part is decided by
-// their state before this pass, so three orders in a province give all three pairs.
-bool checkClashes(Game& game, Questions& questions) {
+// Under the WEM rules every pair of orders in one province clashes; which orders take
+// part is decided by their state before this pass, so three orders in a province give all
+// three pairs. Under the standard rules the first order of a province stands and each
+// later one clashes with it.
+bool checkClashes(Game& game, Questions& questions, Rules rules) {
     const int count = game.orders.count();
     std::vector<bool> takesPart(static_cast<std::size_t>(count) + 1, false);
     for (int i = 1; i <= count; ++i) {
@@ -102,10 +104,11 @@ bool checkClashes(Game& game, Questions& questions) {
                 !SameProvince(first.location, second.location)) {
                 continue;
             }
-            for (Order* order : {&first, &second}) {
-                order->result = "clash";
-                order->failed = true;
-                order->valid = false;
+            RejectOrder(second, "clash");
+            if (rules == Rules::Wem) {
+                RejectOrder(first, "clash");
+            } else {
+                takesPart[static_cast<std::size_t>(j)] = false;
             }
             if (!questions.askYesNo(continueQuestion(first.text + " clashes with " + second.text),
                                     Questions::Icon::Warning)) {
@@ -116,7 +119,60 @@ bool checkClashes(Game& game, Questions& questions) {
     return true;
 }
 
-int validChangeOf(const Game& game, const std::string& country) {
+// The question for a country left with fewer units than centres; true to go on.
+bool acceptFewerUnits(const Country& country, Questions& questions) {
+    return questions.askYesNo(continueQuestion(country.abbrev + " not enough units."),
+                              Questions::Icon::Warning);
+}
+
+bool checkCountsByWemRules(Game& game, Questions& questions) {
+    for (const Country& country : game.countries) {
+        const int centres = countCentresOwnedBy(game, country.abbrev);
+        const int after =
+            countUnitsOf(game, country.abbrev) + ValidAdjustmentChange(game, country.abbrev);
+        if (centres < after) {
+            questions.tell("Error: " + country.abbrev + " too many units.",
+                           Questions::Icon::Warning);
+            return false;
+        }
+        if (centres > after && !acceptFewerUnits(country, questions)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The orders are taken one by one in table order: a build only while the country has
+// fewer units than centres, a disband only while it has more. Too few disbands are made up
+// by the civil disorder rule after the checks.
+bool checkCountsByStandardRules(Game& game, Questions& questions) {
+    for (const Country& country : game.countries) {
+        const int centres = countCentresOwnedBy(game, country.abbrev);
+        int units = countUnitsOf(game, country.abbrev);
+        for (Order& order : game.orders) {
+            if (!order.valid || order.country != country.abbrev) {
+                continue;
+            }
+            if (order.kind == "BUILD" && units < centres) {
+                ++units;
+            } else if (order.kind == "BUILD") {
+                RejectOrder(order, "too many units");
+            } else if (order.kind == "DISBAND" && units > centres) {
+                --units;
+            } else if (order.kind == "DISBAND") {
+                RejectOrder(order, "not enough units");
+            }
+        }
+        if (centres > units && !acceptFewerUnits(country, questions)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int ValidAdjustmentChange(const Game& game, const std::string& country) {
     int change = 0;
     for (const Order& order : game.orders) {
         if (!order.valid || order.country != country) {
@@ -130,8 +186,6 @@ int validChangeOf(const Game& game, const std::string& country) {
     }
     return change;
 }
-
-} // namespace
 
 void SplitAdjustmentOrders(Game& game) {
     for (Order& order : game.orders) {
@@ -157,27 +211,14 @@ bool CheckAdjustmentSyntax(Game& game, Questions& questions) {
     return true;
 }
 
-bool CheckBuildsAndDisbands(Game& game, Questions& questions) {
+bool CheckBuildsAndDisbands(Game& game, Questions& questions, Rules rules) {
     return checkAgainstPosition(game, questions) &&
-           (game.orders.count() < 2 || checkClashes(game, questions));
+           (game.orders.count() < 2 || checkClashes(game, questions, rules));
 }
 
-bool CheckAdjustmentCounts(Game& game, Questions& questions) {
-    for (const Country& country : game.countries) {
-        const int centres = countCentresOwnedBy(game, country.abbrev);
-        const int after = countUnitsOf(game, country.abbrev) + validChangeOf(game, country.abbrev);
-        if (centres < after) {
-            questions.tell("Error: " + country.abbrev + " too many units.",
-                           Questions::Icon::Warning);
-            return false;
-        }
-        if (centres > after &&
-            !questions.askYesNo(continueQuestion(country.abbrev + " not enough units."),
-                                Questions::Icon::Warning)) {
-            return false;
-        }
-    }
-    return true;
+bool CheckAdjustmentCounts(Game& game, Questions& questions, Rules rules) {
+    return rules == Rules::Standard ? checkCountsByStandardRules(game, questions)
+                                    : checkCountsByWemRules(game, questions);
 }
 
 } // namespace wem

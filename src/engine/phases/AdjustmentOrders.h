@@ -6,15 +6,24 @@
 
 #include "game/Questions.h"
 #include "model/Game.h"
+#include "orders/Rules.h"
+
+#include <string>
 
 namespace wem {
 
 void SplitAdjustmentOrders(Game& game);
 
-// Each returns false when the resolution must stop: the user answered No, or (counts)
-// a country would keep more units than centres.
+// Each returns false when the resolution must stop: the user answered No, or (counts,
+// WEM rules) a country would keep more units than centres. Under the standard rules the
+// first of several orders in one province stands, builds beyond the centres ("too many
+// units") and disbands beyond the surplus ("not enough units") are rejected in table
+// order, and too few disbands are left to the civil disorder rule.
 bool CheckAdjustmentSyntax(Game& game, Questions& questions);
-bool CheckBuildsAndDisbands(Game& game, Questions& questions);
-bool CheckAdjustmentCounts(Game& game, Questions& questions);
+bool CheckBuildsAndDisbands(Game& game, Questions& questions, Rules rules = Rules::Wem);
+bool CheckAdjustmentCounts(Game& game, Questions& questions, Rules rules = Rules::Wem);
+
+// The country's valid builds less its valid disbands.
+int ValidAdjustmentChange(const Game& game, const std::string& country);
 
 } // namespace wem

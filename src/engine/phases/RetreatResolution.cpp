@@ -10,21 +10,32 @@ namespace wem {
 
 namespace {
 
-bool retreatLoses(const Game& game, int index) {
-    const Order& order = game.orders[index];
+// A retreat into the province the attacker came from, or into one where a unit stands.
+bool retreatIsVoid(const Game& game, const Order& order) {
     const std::string& destination = order.location2;
     if (SameProvince(game.units[order.unitIndex].dislodgedFrom, destination)) {
-        return true; // no retreat into the province the attacker came from
+        return true;
     }
     for (const Unit& unit : game.units) {
         if (SameProvince(unit.location, destination)) {
             return true;
         }
     }
+    return false;
+}
+
+// Under the WEM rules every valid retreat to the province bounces, a void one too; under
+// the standard rules a void retreat bounces nothing.
+bool retreatLoses(const Game& game, int index, Rules rules) {
+    const Order& order = game.orders[index];
+    if (retreatIsVoid(game, order)) {
+        return true;
+    }
     for (int k = 1; k <= game.orders.count(); ++k) {
         const Order& other = game.orders[k];
         if (k != index && other.kind == "RETREAT" && other.valid &&
-            SameProvince(other.location2, destination)) {
+            SameProvince(other.location2, order.location2) &&
+            (rules == Rules::Wem || !retreatIsVoid(game, other))) {
             return true;
         }
     }
@@ -71,10 +82,11 @@ void advanceStage(Game& game) {
 
 } // namespace
 
-void CheckRetreatClashes(Game& game) {
+void CheckRetreatClashes(Game& game, Rules rules) {
     for (int i = 1; i <= game.orders.count(); ++i) {
         Order& order = game.orders[i];
-        if (order.pending && order.valid && order.kind == "RETREAT" && retreatLoses(game, i)) {
+        if (order.pending && order.valid && order.kind == "RETREAT" &&
+            retreatLoses(game, i, rules)) {
             order.failed = true;
             order.pending = false;
         }
@@ -121,7 +133,7 @@ int countNewRetreatTextLines(const Game& game) {
     return added;
 }
 
-bool ResolveRetreats(Game& game, Questions& questions) {
+bool ResolveRetreats(Game& game, Questions& questions, Rules rules) {
     if (!ordersFit(game.retreatList.count(), "retreat", questions)) {
         return false;
     }
@@ -136,7 +148,7 @@ bool ResolveRetreats(Game& game, Questions& questions) {
     }
     CheckRetreatMoves(game);
     startPending(game);
-    CheckRetreatClashes(game);
+    CheckRetreatClashes(game, rules);
     if (!gameTextFits(game, countNewRetreatTextLines(game), questions)) {
         return false;
     }

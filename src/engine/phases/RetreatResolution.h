@@ -6,6 +6,7 @@
 
 #include "game/Questions.h"
 #include "model/Game.h"
+#include "orders/Rules.h"
 
 namespace wem {
 
@@ -13,9 +14,12 @@ namespace wem {
 // then "finished" after a Spring, "adjustments" after an Autumn, and the retreat list is
 // empty); false when a No answer or a capacity refusal stopped it, leaving the situation
 // and the retreat list as they were (only game.orders and the units' OrderIndex change).
-bool ResolveRetreats(Game& game, Questions& questions);
+bool ResolveRetreats(Game& game, Questions& questions, Rules rules = Rules::Wem);
 
-void CheckRetreatClashes(Game& game);
+// A retreat loses when it goes where the attacker came from, where a unit stands, or where
+// another retreat goes. Under the standard rules only a retreat that is not void itself
+// makes another lose.
+void CheckRetreatClashes(Game& game, Rules rules = Rules::Wem);
 void WriteRetreatText(Game& game);
 void CarryOutRetreats(Game& game);
 

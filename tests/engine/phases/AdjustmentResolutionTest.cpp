@@ -100,6 +100,36 @@ TEST(ResolveAdjustments, ABuildBeyondFortyUnitsEndsTheCarryingOut) {
     EXPECT_EQ(game.gameText.count(), 5);
 }
 
+// 39 units, England building two and Germany disbanding one, as their centres demand: the
+// WEM rules build in table order and find the table full before the disband, the standard
+// rules remove first.
+TEST(ResolveAdjustments, TheStandardRulesRemoveBeforeTheyBuild) {
+    for (const Rules rules : {Rules::Wem, Rules::Standard}) {
+        TestBoard board = adjustmentBoard();
+        board.centre("c00", "", true, "ENG").unit("ENG", "F", "NTH");
+        for (int i = 1; i <= 38; ++i) {
+            const std::string abbrev = "g" + std::to_string(10 + i);
+            board.centre(abbrev, "GER", true, i == 38 ? "" : "GER").unit("GER", "A", abbrev);
+        }
+        Game& game = board.game;
+        for (Province& province : game.provinces) {
+            if (province.home == "FRA" || province.home == "RUS" || province.home == "TUR") {
+                province.owner.clear();
+            }
+        }
+        addLines(game, {"ENG build A(lon)", "ENG build A(edi)", "GER disband A(g11)"});
+        ScriptedQuestions questions;
+        ASSERT_TRUE(ResolveAdjustments(game, questions, rules));
+        const bool standard = rules == Rules::Standard;
+        EXPECT_EQ(game.units.count(), 40);
+        EXPECT_EQ(FindUnitAt(game, "g11") == 0, standard);
+        EXPECT_EQ(FindUnitAt(game, "lon") != 0, standard);
+        EXPECT_EQ(test::questionTexts(questions), standard
+                                                      ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{"Too many units"});
+    }
+}
+
 TEST(ResolveAdjustments, AStopLeavesTheSituationAndTheList) {
     struct StopCase {
         const char* name;

@@ -1,0 +1,112 @@
+#include "orders/RulesComparison.h"
+
+#include "orders/OrderSyntax.h"
+#include "orders/Resolve.h"
+
+#include <vector>
+
+namespace wem {
+
+namespace {
+
+// Lets every check pass and shows nothing.
+class YesToEverything : public Questions {
+public:
+    bool askYesNo(const std::string&, Icon) override { return true; }
+    std::string askYesNoAll(const std::string&) override { return "Yes to all"; }
+    void tell(const std::string&, Icon) override {}
+    std::string inputBox(const std::string&, const std::string&) override { return ""; }
+};
+
+struct ResultLine {
+    bool failed = false;
+    std::string order;
+    std::string result;
+};
+
+// "[ text ]  result" for a failed order, "  text  " otherwise (an order that stood has
+// no result word).
+ResultLine readResultLine(const std::string& line) {
+    ResultLine read;
+    read.failed = line.starts_with("[ ");
+    if (read.failed) {
+        const auto close = line.rfind(" ]  ");
+        read.order = line.substr(2, close == std::string::npos ? 0 : close - 2);
+        read.result = close == std::string::npos ? "" : line.substr(close + 4);
+    } else if (line.size() >= 4) {
+        read.order = line.substr(2, line.size() - 4);
+    }
+    return read;
+}
+
+std::string whatItDid(const std::string& orderText) {
+    Order order;
+    order.text = orderText;
+    SplitOrder(order);
+    if (order.kind == "-") {
+        return "moves";
+    }
+    if (order.kind == "S") {
+        return "supports";
+    }
+    return order.kind == "C" ? "convoys" : "holds";
+}
+
+std::vector<std::string> resultLines(const Game& resolved) {
+    return {resolved.gameText.begin(), resolved.gameText.end()};
+}
+
+} // namespace
+
+Rules OtherRules(Rules rules) {
+    return rules == Rules::Standard ? Rules::Wem : Rules::Standard;
+}
+
+std::optional<Game> ResolvedCopy(const Game& beforeResolve, Rules rules) {
+    if (beforeResolve.stage != "moves") {
+        return std::nullopt;
+    }
+    Game copy = beforeResolve;
+    YesToEverything questions;
+    if (!Resolve(copy, questions, rules)) {
+        return std::nullopt;
+    }
+    return copy;
+}
+
+std::string OrderOutcome(const std::string& resultLine) {
+    const ResultLine read = readResultLine(resultLine);
+    if (!read.result.empty()) {
+        return read.result;
+    }
+    return read.failed ? "fails" : whatItDid(read.order);
+}
+
+std::vector<OutcomeDifference> CompareMovementOutcomes(const Game& beforeResolve, Rules rules) {
+    const std::optional<Game> inForce = ResolvedCopy(beforeResolve, rules);
+    const std::optional<Game> other = ResolvedCopy(beforeResolve, OtherRules(rules));
+    if (!inForce || !other) {
+        return {};
+    }
+    const std::vector<std::string> otherLines = resultLines(*other);
+    std::vector<bool> matched(otherLines.size(), false);
+    std::vector<OutcomeDifference> differences;
+    const std::vector<std::string> lines = resultLines(*inForce);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        OutcomeDifference difference{static_cast<int>(i) + 1, readResultLine(lines[i]).order,
+                                     OrderOutcome(lines[i]), ""};
+        for (std::size_t k = 0; k < otherLines.size(); ++k) {
+            if (!matched[k] && readResultLine(otherLines[k]).order == difference.order) {
+                matched[k] = true;
+                difference.otherOutcome = OrderOutcome(otherLines[k]);
+                break;
+            }
+        }
+        if (difference.outcome != difference.otherOutcome) {
+            differences.push_back(difference);
+        }
+    }
+    return differences;
+}
+
+} // namespace wem
