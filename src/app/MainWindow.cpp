@@ -33,6 +33,7 @@
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
 #include "report/TextOutput.h"
+#include "rules/RulesMenu.h"
 #include "view/CentrePictures.h"
 #include "view/Fonts.h"
 #include "view/RedrawMap.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     createToolBar();
     createPanels();
     createOutputCommands();
+    createRulesChoice();
 }
 
 MainWindow::~MainWindow() = default;
@@ -369,6 +371,26 @@ void MainWindow::createPanels() {
     statusBar()->addPermanentWidget(lblZoom);
     m_fitter = new WindowFitter(*this, *m_mapView, *m_panelArea, lblFileName->sizeHint().height());
     connectZoomActions();
+}
+
+// The rules in force go to the three panels that resolve and show at the right of the
+// status bar.
+void MainWindow::createRulesChoice() {
+    mnuGame->addSeparator();
+    m_rulesMenu = new RulesMenu(mnuGame, this);
+    lblRules = new QLabel;
+    lblRules->setObjectName(QStringLiteral("lblRules"));
+    statusBar()->insertPermanentWidget(0, lblRules);
+    const auto apply = [this](Rules rules) {
+        for (OrderLinesPanel* panel :
+             {static_cast<OrderLinesPanel*>(fraOrders), static_cast<OrderLinesPanel*>(fraRetreats),
+              static_cast<OrderLinesPanel*>(fraAdjustments)}) {
+            panel->setRules(rules);
+        }
+        lblRules->setText(RulesMenu::titleOf(rules));
+    };
+    connect(m_rulesMenu, &RulesMenu::rulesChanged, this, apply);
+    apply(m_rulesMenu->rules());
 }
 
 // The order, retreat and adjustment panels ask through the window's questions; after a

@@ -47,6 +47,7 @@ class OrdersPanel;
 class PositionEditors;
 class RecentFiles;
 class RetreatsPanel;
+class RulesMenu;
 class SeasonFinishedPanel;
 class UnitColoursDialog;
 class WindowFitter;
@@ -130,6 +131,7 @@ private:
     void createPanels();
     void createStagePanels();
     void createOutputCommands();
+    void createRulesChoice();
     QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
                            bool checkable = false);
     void BuildHelpMenu();
@@ -236,6 +238,8 @@ private:
     QToolButton* butFileSave;
     QToolButton* butFileExportText;
     QLabel* lblFileName;
+    QLabel* lblRules;
+    RulesMenu* m_rulesMenu;
 
     MapPicture* picMap;
     MapView* m_mapView;

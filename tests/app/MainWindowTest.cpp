@@ -99,7 +99,8 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
                   "mnuGameEnterAdjustments Enter &adjustments",
                   "mnuGameSeasonFinished Season &finished", "-", "mnuGameEditUnits Edit &units",
                   "mnuGameEditProvinces Edit &provinces", "mnuGameEditSeason Edit &season",
-                  "mnuGameEditTitle Edit &title", "mnuGameEditNames Edit &names"}));
+                  "mnuGameEditTitle Edit &title", "mnuGameEditNames Edit &names", "-",
+                  "mnuGameRules R&ules"}));
     EXPECT_EQ(
         entries(menu("mnuMap")),
         (std::vector<std::string>{

@@ -5,6 +5,7 @@
 // and Resolve below it. Each panel adds its own token buttons and actions.
 
 #include "game/Questions.h"
+#include "orders/Rules.h"
 
 #include <QGroupBox>
 #include <QList>
@@ -40,6 +41,8 @@ class OrderLinesPanel : public QGroupBox {
 public:
     QLineEdit* lineBox() const { return m_box; }
     QListWidget* lineList() const;
+    // The rules Resolve adjudicates by.
+    void setRules(Rules rules) { m_rules = rules; }
 
 signals:
     // The stage was resolved: the window redraws and shows the next stage's panel.
@@ -59,6 +62,7 @@ protected:
     void setListHeight(int pixels);
 
     std::function<Questions&()> m_questions;
+    Rules m_rules = Rules::Wem;
     LineListEditor* m_editor;
     QPushButton* m_enter;
     QPushButton* m_cancel;

@@ -128,7 +128,7 @@ void OrdersPanel::butOrderDelete_Click() {
 }
 
 void OrdersPanel::butOrdersResolve_Click() {
-    if (Resolve(m_game, m_questions())) {
+    if (Resolve(m_game, m_questions(), m_rules)) {
         m_editor->showLines();
         emit resolved();
     }

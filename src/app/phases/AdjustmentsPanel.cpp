@@ -70,7 +70,7 @@ void AdjustmentsPanel::butAdjustmentsDelete_Click() {
 }
 
 void AdjustmentsPanel::butAdjustmentsResolve_Click() {
-    if (ResolveAdjustments(m_game, m_questions())) {
+    if (ResolveAdjustments(m_game, m_questions(), m_rules)) {
         m_editor->showLines();
         emit resolved();
     }

@@ -78,7 +78,7 @@ void RetreatsPanel::butDisband_Click() {
 }
 
 void RetreatsPanel::butRetreatsResolve_Click() {
-    if (ResolveRetreats(m_game, m_questions())) {
+    if (ResolveRetreats(m_game, m_questions(), m_rules)) {
         m_editor->showLines();
         emit resolved();
     }

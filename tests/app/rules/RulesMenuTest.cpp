@@ -1,0 +1,65 @@
+#include "model/Lookups.h"
+#include "support/WindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+
+namespace wem::test {
+namespace {
+
+class RulesMenuTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        QSettings().remove(QStringLiteral("Game/rules"));
+        WindowFixture::SetUp();
+    }
+
+    QString rulesShown() { return control<QLabel>("lblRules")->text(); }
+
+    // The DATC's kidnapped army: England's army in Norway swaps with Russia's fleet in
+    // Sweden by a German convoy England never asked for. The WEM rules let the convoy carry
+    // it; the standard rules see no convoy intent, so the swap without a convoy bounces.
+    std::string armyAfterTheKidnapping() {
+        Game& game = window->game();
+        game.units[FindUnitAt(game, "lvp")].location = "nwy";
+        game.units[FindUnitAt(game, "stp")].location = "swe";
+        game.units[FindUnitAt(game, "kie")].location = "SKA";
+        window->RefreshPanels();
+        auto* box = control<QLineEdit>("txtOrder");
+        for (const char* line :
+             {"ENG A(nwy) - swe", "RUS F(swe) - nwy", "GER F(SKA) C ENG A(nwy) - swe"}) {
+            box->setText(QLatin1String(line));
+            control<QPushButton>("butOrderOK")->click();
+        }
+        questions.dialogAnswers = {"Yes to all"};
+        control<QPushButton>("butOrdersResolve")->click();
+        EXPECT_EQ(game.stage, "finished");
+        const int army =
+            FindUnitAt(game, "swe") != 0 && game.units[FindUnitAt(game, "swe")].type == "A"
+                ? FindUnitAt(game, "swe")
+                : FindUnitAt(game, "nwy");
+        return game.units[army].location;
+    }
+};
+
+TEST_F(RulesMenuTest, TheWemRulesUnlessTheStandardRulesAreChosen) {
+    EXPECT_TRUE(action("mnuGameRulesWem")->isChecked());
+    EXPECT_EQ(rulesShown(), "WEM rules");
+    EXPECT_EQ(armyAfterTheKidnapping(), "swe");
+}
+
+TEST_F(RulesMenuTest, TheChosenRulesResolveAndAreKeptForTheNextStart) {
+    action("mnuGameRulesStandard")->trigger();
+    EXPECT_EQ(rulesShown(), "Standard rules (DATC)");
+    EXPECT_EQ(armyAfterTheKidnapping(), "nwy");
+
+    auto second = startWindow();
+    EXPECT_TRUE(action(*second, "mnuGameRulesStandard")->isChecked());
+    EXPECT_EQ(second->findChild<QLabel*>(QStringLiteral("lblRules"))->text(),
+              "Standard rules (DATC)");
+}
+
+} // namespace
+} // namespace wem::test
