@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace wem::view {
@@ -112,6 +113,24 @@ void MapSurface::scaleToResolution(QPainter& painter) const {
     if (m_resolution != 1.0) {
         painter.scale(m_resolution, m_resolution);
     }
+}
+
+void MapSurface::copyFrom(const MapSurface& other) {
+    QImage buffers[] = {std::move(m_spare), std::move(m_image)};
+    *this = other;
+    const QImage& pixels = other.m_image;
+    for (QImage& buffer : buffers) {
+        if (buffer.isDetached() && buffer.size() == pixels.size() &&
+            buffer.format() == pixels.format()) {
+            std::memcpy(buffer.bits(), pixels.constBits(),
+                        static_cast<std::size_t>(pixels.sizeInBytes()));
+            m_image = std::move(buffer);
+            break;
+        }
+    }
+    QImage& unused = buffers[1].isNull() ? buffers[0] : buffers[1];
+    m_spare = std::move(unused);
+    m_image.detach();
 }
 
 void MapSurface::takeImage(QImage image, QSize mapSize) {

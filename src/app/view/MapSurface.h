@@ -52,6 +52,10 @@ public:
     void setPicture(const QImage& picture, QSize mapSize);
     // An empty surface of the given size in map pixels, filled with one colour.
     void clear(int widthPixels, int heightPixels, const QColor& background);
+    // Becomes a copy of the other surface with its pixels in a buffer of its own, so that
+    // drawing on it copies nothing more. A buffer it had before is used again when nobody
+    // holds it any more: one image is shown while the next is drawn.
+    void copyFrom(const MapSurface& other);
 
     // The drawing in device pixels.
     const QImage& image() const { return m_image; }
@@ -174,6 +178,8 @@ private:
     void remember(const QImage& before);
 
     QImage m_image;
+    // The image before the current one, kept for copyFrom.
+    QImage m_spare;
     QSize m_mapSize;
     double m_resolution = 1.0;
     QFont m_font;
