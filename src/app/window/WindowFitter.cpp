@@ -65,12 +65,12 @@ void WindowFitter::placeByRule(const QRect& area) {
     const QSize panel = m_panel.isVisibleTo(&m_window) ? m_panel.sizeHint() : QSize();
     const WindowParts parts{chrome(), m_view.picture()->image().size(), panel};
     const WindowFit fit = FitWindow(parts, area.size().shrunkBy(frame));
+    m_window.setGeometry(PlaceInside(fit.client, frame, area, m_corner));
     if (fit.fitted) {
         m_view.setFitToWindow(true);
     } else {
         m_view.actualSize();
     }
-    m_window.setGeometry(PlaceInside(fit.client, frame, area, m_corner));
 }
 
 void WindowFitter::openAt(const std::optional<WindowState>& remembered) {
@@ -79,14 +79,14 @@ void WindowFitter::openAt(const std::optional<WindowState>& remembered) {
         placeByRule(availableArea());
         return;
     }
+    m_guessedFrame = frameMargins();
+    m_window.setGeometry(
+        BroughtOnScreen(remembered->geometry, m_guessedFrame, availableAreas(), m_corner));
     if (remembered->fitToWindow) {
         m_view.setFitToWindow(true);
     } else {
         m_view.setZoom(remembered->zoom);
     }
-    m_guessedFrame = frameMargins();
-    m_window.setGeometry(
-        BroughtOnScreen(remembered->geometry, m_guessedFrame, availableAreas(), m_corner));
     if (remembered->maximized) {
         m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
     }
