@@ -66,7 +66,8 @@ BENCHMARK_CAPTURE(RedrawMapInStyle, BlackWhite, MapStyle::BlackWhite)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// Redraws through the layers at a resolution, after a first redraw has filled them.
+// Redraws through the layers at a resolution, after a first redraw has filled them; the
+// last drawing stays shown meanwhile, as the window's map picture holds it.
 void RedrawThroughLayers(benchmark::State& state, MapStyle style, double resolution) {
     const Game& game = startingGame();
     const ViewOptions options = everyOptionOn(style);
@@ -75,13 +76,14 @@ void RedrawThroughLayers(benchmark::State& state, MapStyle style, double resolut
     surface.setFont(view::MapFont());
     surface.setResolution(resolution);
     layers.redraw(surface, game, options);
+    QImage shown = surface.image();
     for (auto _ : state) {
         const QString error = layers.redraw(surface, game, options);
         if (!error.isEmpty()) {
             state.SkipWithError(error.toStdString().c_str());
             break;
         }
-        benchmark::DoNotOptimize(surface.image().constBits());
+        shown = surface.image();
     }
 }
 BENCHMARK_CAPTURE(RedrawThroughLayers, ActualSize, MapStyle::Colour3D, 1.0)

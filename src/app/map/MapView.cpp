@@ -108,7 +108,12 @@ void MapView::setFitToWindow(bool fit) {
     }
 }
 
+// A view not shown yet has no size of its own: its first resize fits the map.
 void MapView::fit() {
+    if (!isVisible()) {
+        emit zoomChanged();
+        return;
+    }
     const double zoom = fitZoom(maximumViewportSize());
     if (zoom != picMap->zoom()) {
         applyZoom(zoom, QPointF());

@@ -4,16 +4,8 @@
 #include "view/RedrawMap.h"
 
 #include <QDir>
-#include <algorithm>
 
 namespace wem::view {
-
-namespace {
-
-// The persistent map, the view's resolution and the one before it.
-constexpr std::size_t kScaledKept = 3;
-
-} // namespace
 
 QString MapBitmaps::path(MapStyle style) const {
     return QDir(m_dataFolder).filePath(MapBitmapName(style));
@@ -32,19 +24,10 @@ std::optional<MapBitmaps::Picture> MapBitmaps::picture(MapStyle style, double re
     if (resolution == 1.0) {
         return Picture{*read, read->size()};
     }
-    const auto kept = std::find_if(m_scaled.begin(), m_scaled.end(), [&](const Scaled& scaled) {
-        return scaled.file == file && scaled.resolution == resolution;
-    });
-    if (kept != m_scaled.end()) {
-        std::rotate(m_scaled.begin(), kept, kept + 1);
-    } else {
-        m_scaled.insert(m_scaled.begin(),
-                        {file, resolution, PictureAtResolution(*read, resolution)});
-        if (m_scaled.size() > kScaledKept) {
-            m_scaled.pop_back();
-        }
+    if (!m_scaled || m_scaled->file != file || m_scaled->resolution != resolution) {
+        m_scaled = Scaled{file, resolution, PictureAtResolution(*read, resolution)};
     }
-    return Picture{m_scaled.front().image, read->size()};
+    return Picture{m_scaled->image, read->size()};
 }
 
 } // namespace wem::view

@@ -1,7 +1,7 @@
 #pragma once
 
-// The map bitmaps of a program folder, each file read once, and their smoothly scaled
-// copies at the few resolutions the map was last shown at.
+// The map bitmaps of a program folder, each file read once, and the smoothly scaled copy
+// at the resolution the map was last shown at.
 
 #include "game/ViewOptions.h"
 
@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QString>
 #include <optional>
-#include <vector>
 
 namespace wem::view {
 
@@ -36,8 +35,9 @@ private:
 
     QString m_dataFolder;
     QHash<QString, QImage> m_read;
-    // The most recently used first.
-    std::vector<Scaled> m_scaled;
+    // A scaled bitmap is only wanted again for a background at the view's scale, and at
+    // the largest zoom it takes 60 MB: only the last is kept.
+    std::optional<Scaled> m_scaled;
 };
 
 } // namespace wem::view

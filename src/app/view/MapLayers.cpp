@@ -47,7 +47,7 @@ QString MapLayers::redraw(MapSurface& surface, const Game& game, const ViewOptio
         surface.clear(surface.mapSize().width(), surface.mapSize().height(), Qt::white);
         return MissingBitmapMessage(m_bitmaps.path(options.style));
     }
-    surface = *drawn;
+    surface.copyFrom(*drawn);
     surface.setMemo(&m_memo);
     DrawSituation(surface, game, options);
     surface.setMemo(nullptr);

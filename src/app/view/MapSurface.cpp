@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace wem::view {
@@ -114,8 +115,44 @@ void MapSurface::scaleToResolution(QPainter& painter) const {
     }
 }
 
+bool MapSurface::refill(Buffer& buffer, const QImage& pixels) {
+    QImage& image = buffer.image;
+    if (!image.isDetached() || image.size() != pixels.size() || image.format() != pixels.format()) {
+        return false;
+    }
+    const Drawn& drawn = buffer.drawn;
+    if (drawn.anywhere || drawn.background != pixels.cacheKey()) {
+        std::memcpy(image.bits(), pixels.constBits(),
+                    static_cast<std::size_t>(pixels.sizeInBytes()));
+        return true;
+    }
+    for (const QRect& area : drawn.areas) {
+        const std::size_t offset = static_cast<std::size_t>(area.x()) * sizeof(QRgb);
+        const std::size_t length = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            std::memcpy(image.scanLine(y) + offset, pixels.constScanLine(y) + offset, length);
+        }
+    }
+    return true;
+}
+
+void MapSurface::copyFrom(const MapSurface& other) {
+    Buffer buffers[] = {std::move(m_spare), {std::move(m_image), std::move(m_drawn)}};
+    *this = other;
+    for (Buffer& buffer : buffers) {
+        if (refill(buffer, other.m_image)) {
+            m_image = std::move(buffer.image);
+            break;
+        }
+    }
+    m_image.detach();
+    m_drawn = {other.m_image.cacheKey(), {}, false};
+    m_spare = std::move(buffers[1].image.isNull() ? buffers[0] : buffers[1]);
+}
+
 void MapSurface::takeImage(QImage image, QSize mapSize) {
     m_image = std::move(image);
+    m_drawn = {};
     m_mapSize = mapSize;
     m_attributes.currentX = 0;
     m_attributes.currentY = 0;
@@ -168,8 +205,11 @@ void MapSurface::draw(Operation operation, std::initializer_list<double> numbers
                       const QString& text, const QRectF& mapArea, const Paint& paint) {
     if (m_piece) {
         record(operation, numbers, text, mapArea);
-    } else {
-        paint();
+        return;
+    }
+    paint();
+    if (!m_drawingPiece) {
+        m_drawn.anywhere = true;
     }
 }
 
@@ -209,6 +249,9 @@ std::optional<QImage> MapSurface::endRecording() {
     m_piece.reset();
     m_recorded.area &= m_image.rect();
     const QRect& area = m_recorded.area;
+    if (!area.isEmpty()) {
+        m_drawn.areas.push_back(area);
+    }
     if (area.isEmpty() || m_memo->replay(m_recorded.key, area, m_image)) {
         return std::nullopt;
     }

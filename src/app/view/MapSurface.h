@@ -19,6 +19,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -52,6 +53,12 @@ public:
     void setPicture(const QImage& picture, QSize mapSize);
     // An empty surface of the given size in map pixels, filled with one colour.
     void clear(int widthPixels, int heightPixels, const QColor& background);
+    // Becomes a copy of the other surface with its pixels in a buffer of its own, so that
+    // drawing on it copies nothing more. A buffer it had before is used again when nobody
+    // holds it any more (one image is shown while the next is drawn); when it was copied
+    // from the same surface and only pieces were drawn on it since, only their areas are
+    // copied again.
+    void copyFrom(const MapSurface& other);
 
     // The drawing in device pixels.
     const QImage& image() const { return m_image; }
@@ -120,7 +127,9 @@ public:
         const std::optional<QImage> before = endRecording();
         if (before) {
             m_attributes = start;
+            m_drawingPiece = true;
             draw();
+            m_drawingPiece = false;
             remember(*before);
         }
     }
@@ -152,12 +161,25 @@ private:
         QByteArray key;
         QRect area;
     };
+    // What was drawn on an image since it was copied from a background: the areas of the
+    // pieces, or anything anywhere.
+    struct Drawn {
+        qint64 background = 0;
+        std::vector<QRect> areas;
+        bool anywhere = true;
+    };
+    struct Buffer {
+        QImage image;
+        Drawn drawn;
+    };
 
     QFont drawingFont() const;
     void scaleToResolution(QPainter& painter) const;
     Measure& measure() const;
     const TextExtent& extentOf(const QString& text) const;
     void takeImage(QImage image, QSize mapSize);
+    // Makes the buffer hold the other surface's pixels; true when it could.
+    static bool refill(Buffer& buffer, const QImage& pixels);
     // Draws through `paint`, or while a piece is recorded adds the operation to it:
     // `mapArea` holds every map pixel the operation may change, `numbers` and `text`
     // everything but the attributes it depends on.
@@ -174,6 +196,9 @@ private:
     void remember(const QImage& before);
 
     QImage m_image;
+    Drawn m_drawn;
+    // The image before the current one, kept for copyFrom.
+    Buffer m_spare;
     QSize m_mapSize;
     double m_resolution = 1.0;
     QFont m_font;
@@ -185,6 +210,7 @@ private:
     // While a piece is recorded: its operations' keys and the device pixels they reach.
     std::optional<Piece> m_piece;
     Piece m_recorded;
+    bool m_drawingPiece = false;
 };
 
 } // namespace wem::view

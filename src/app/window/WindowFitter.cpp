@@ -18,6 +18,8 @@ namespace {
 
 // A window manager's frame as most draw it, until the real one is known.
 const QMargins kLikelyFrame(4, 30, 4, 4);
+constexpr int kFrameLookMs = 20;
+constexpr qint64 kFrameWaitMs = 1000;
 
 QList<QRect> availableAreas() {
     QList<QRect> areas;
@@ -36,6 +38,8 @@ QList<QRect> availableAreas() {
 WindowFitter::WindowFitter(QMainWindow& window, MapView& view, QWidget& panel, int corner)
     : QObject(&window), m_window(window), m_view(view), m_panel(panel), m_corner(corner) {
     setObjectName(QStringLiteral("windowFitter"));
+    m_frameWait.setInterval(kFrameLookMs);
+    connect(&m_frameWait, &QTimer::timeout, this, &WindowFitter::lookForFrame);
     m_window.installEventFilter(this);
 }
 
@@ -65,12 +69,12 @@ void WindowFitter::placeByRule(const QRect& area) {
     const QSize panel = m_panel.isVisibleTo(&m_window) ? m_panel.sizeHint() : QSize();
     const WindowParts parts{chrome(), m_view.picture()->image().size(), panel};
     const WindowFit fit = FitWindow(parts, area.size().shrunkBy(frame));
+    m_window.setGeometry(PlaceInside(fit.client, frame, area, m_corner));
     if (fit.fitted) {
         m_view.setFitToWindow(true);
     } else {
         m_view.actualSize();
     }
-    m_window.setGeometry(PlaceInside(fit.client, frame, area, m_corner));
 }
 
 void WindowFitter::openAt(const std::optional<WindowState>& remembered) {
@@ -79,14 +83,14 @@ void WindowFitter::openAt(const std::optional<WindowState>& remembered) {
         placeByRule(availableArea());
         return;
     }
+    m_guessedFrame = frameMargins();
+    m_window.setGeometry(
+        BroughtOnScreen(remembered->geometry, m_guessedFrame, availableAreas(), m_corner));
     if (remembered->fitToWindow) {
         m_view.setFitToWindow(true);
     } else {
         m_view.setZoom(remembered->zoom);
     }
-    m_guessedFrame = frameMargins();
-    m_window.setGeometry(
-        BroughtOnScreen(remembered->geometry, m_guessedFrame, availableAreas(), m_corner));
     if (remembered->maximized) {
         m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
     }
@@ -111,23 +115,31 @@ void WindowFitter::showPanel(bool shown) {
     m_window.resize(std::min(room, chrome().width() + map + panel), m_window.height());
 }
 
-// The frame is known once the window manager has put it around the shown window (at
-// once on some platforms, a moment later on X11). A start-up fit made with a guessed frame
-// is made again with it; a remembered place is checked again.
+// The frame is known once the window manager has put it around the shown window: at once
+// on some platforms, on X11 a moment later and without any event. It is looked for during
+// the first second after the window is shown; a start-up fit made with a guessed frame is
+// then made again with it, and a remembered place is checked again.
 bool WindowFitter::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched == &m_window && !m_framed &&
-        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-        m_window.isVisible()) {
-        const QWindow* handle = m_window.windowHandle();
-        if (handle != nullptr && !handle->frameMargins().isNull()) {
-            m_framed = true;
-            if (handle->frameMargins() != m_guessedFrame) {
-                QMetaObject::invokeMethod(this, &WindowFitter::placeAgain, Qt::QueuedConnection);
-            }
-        }
+    if (watched == &m_window && event->type() == QEvent::Show && !m_framed &&
+        !m_frameWait.isActive()) {
+        m_frameWaitStart.start();
+        m_frameWait.start();
+        QMetaObject::invokeMethod(this, &WindowFitter::lookForFrame, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void WindowFitter::lookForFrame() {
+    const QWindow* handle = m_window.windowHandle();
+    const bool known = handle != nullptr && !handle->frameMargins().isNull();
+    if (!known && !m_frameWaitStart.hasExpired(kFrameWaitMs)) {
+        return;
+    }
+    m_frameWait.stop();
+    m_framed = true;
+    if (known && handle->frameMargins() != m_guessedFrame) {
+        placeAgain();
+    }
 }
 
 void WindowFitter::placeAgain() {

@@ -6,8 +6,10 @@
 
 #include "window/WindowSettings.h"
 
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
+#include <QTimer>
 #include <optional>
 
 class QMainWindow;
@@ -38,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void lookForFrame();
     void placeAgain();
     QMargins frameMargins() const;
     QSize chrome() const;
@@ -49,6 +52,8 @@ private:
     int m_corner;
     bool m_placedByRule = false;
     bool m_framed = false;
+    QTimer m_frameWait;
+    QElapsedTimer m_frameWaitStart;
     // The frame the window was placed with before the real one was known, and the area.
     QMargins m_guessedFrame;
     QRect m_ruleArea;

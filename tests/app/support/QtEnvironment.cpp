@@ -6,6 +6,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -15,11 +17,13 @@ constexpr const char* kDesktopScreen =
     R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200,
     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
 
-std::string desktopScreenFile() {
+// One file for each test process: ctest runs several at once.
+std::filesystem::path desktopScreenFile() {
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "wem_app_tests_screen.json";
+        std::filesystem::temp_directory_path() /
+        ("wem_app_tests_screen_" + std::to_string(getpid()) + ".json");
     std::ofstream(file) << kDesktopScreen;
-    return file.string();
+    return file;
 }
 
 // The window tests need one application object for the whole run, drawn off screen, named
@@ -31,8 +35,9 @@ public:
     void SetUp() override {
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         if (platform.isEmpty() || platform == "offscreen") {
+            m_screenFile = desktopScreenFile();
             qputenv("QT_QPA_PLATFORM",
-                    "offscreen:configfile=" + QByteArray::fromStdString(desktopScreenFile()));
+                    "offscreen:configfile=" + QByteArray::fromStdString(m_screenFile.string()));
         }
         m_userFolder = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", m_userFolder->filePath(QStringLiteral("config")).toLocal8Bit());
@@ -43,6 +48,9 @@ public:
     void TearDown() override {
         m_application.reset();
         m_userFolder.reset();
+        if (!m_screenFile.empty()) {
+            std::filesystem::remove(m_screenFile);
+        }
     }
 
 private:
@@ -51,6 +59,7 @@ private:
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QTemporaryDir> m_userFolder;
     std::unique_ptr<QApplication> m_application;
+    std::filesystem::path m_screenFile;
 };
 
 [[maybe_unused]] const ::testing::Environment* const kRegistered =

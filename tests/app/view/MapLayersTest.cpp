@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace wem::view {
 namespace {
@@ -49,13 +50,17 @@ protected:
 
 // Every step changes something the background or the situation is drawn from; some steps
 // come back to a situation drawn before, so kept backgrounds and remembered pieces are
-// used on pixels that changed in between.
+// used on pixels that changed in between, and some keep the background for several
+// redraws, so a buffer shown before is made the background again where pieces were.
 TEST_F(MapLayersTest, EveryRedrawEqualsTheDrawingFromScratchPixelForPixel) {
     const ViewOptions everyOption{MapStyle::Colour3D, true, true, true, false};
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"the starting position", [] {}},
         {"every option on", [&] { options = everyOption; }},
         {"a unit moved", [&] { unitAt("par").location = "bur"; }},
+        {"a fleet moved", [&] { unitAt("lon").location = "NTH"; }},
+        {"an army removed", [&] { game.units.removeAt(FindUnitAt(game, "ven")); }},
+        {"the fleet moved back", [&] { unitAt("NTH").location = "lon"; }},
         {"a centre changes hands", [&] { province("bel").owner = "FRA"; }},
         {"the unit moved back", [&] { unitAt("bur").location = "par"; }},
         {"the centre given back", [&] { province("bel").owner = ""; }},
@@ -87,6 +92,8 @@ TEST_F(MapLayersTest, EveryRedrawEqualsTheDrawingFromScratchPixelForPixel) {
          }},
         {"every option on again", [&] { options = everyOption; }},
     };
+    // What the window shows stays as it was drawn while the next drawing is made.
+    std::map<const MapSurface*, std::pair<QImage, QImage>> shownAndExpected;
     for (const auto& [step, change] : steps) {
         change();
         for (MapSurface* surface : {&actualSize, &zoomed}) {
@@ -94,6 +101,12 @@ TEST_F(MapLayersTest, EveryRedrawEqualsTheDrawingFromScratchPixelForPixel) {
             const QImage expected = fromScratch(game, options, surface->resolution());
             EXPECT_EQ(surface->image().size(), expected.size()) << step;
             EXPECT_TRUE(surface->image() == expected) << step << " at " << surface->resolution();
+            if (const auto before = shownAndExpected.find(surface);
+                before != shownAndExpected.end()) {
+                EXPECT_TRUE(before->second.first == before->second.second)
+                    << "the picture shown before " << step;
+            }
+            shownAndExpected[surface] = {surface->image(), expected};
         }
     }
 }
