@@ -5,6 +5,9 @@
 #include "model/MapDefinition.h"
 #include "model/TextFile.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <variant>
@@ -18,6 +21,11 @@ bool stdinRead = false;
 // The name errors give the file.
 std::string shownName(const std::string& path) {
     return path == kStdio ? "stdin" : path;
+}
+
+OutputError stdoutError(int reason) {
+    return OutputError("stdout cannot be written" +
+                       (reason != 0 ? ": " + std::string(std::strerror(reason)) : std::string()));
 }
 
 } // namespace
@@ -44,11 +52,7 @@ std::string ReadInput(const std::string& path) {
         throw InputError("stdin can be read once: only one input can be \"-\"");
     }
     stdinRead = true;
-    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    if (std::cin.bad()) {
-        throw InputError("stdin cannot be read");
-    }
-    return text;
+    return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
 }
 
 bool StdinWasRead() {
@@ -69,10 +73,26 @@ void ReadGame(Game& game, const std::string& path, const std::string& dataFolder
     }
 }
 
+void FlushStdout() {
+    // The reason is known only when this flush is the write that fails; an earlier failed
+    // write has left the stream bad, its reason gone.
+    const bool earlierWritesFailed = !std::cout;
+    errno = 0;
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0) {
+        return;
+    }
+    throw stdoutError(earlierWritesFailed ? 0 : errno);
+}
+
 void WriteOutput(const std::string& path, std::string_view bytes) {
     if (path == kStdio) {
-        // Checked with everything else printed when the command ends.
+        errno = 0;
         std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!std::cout) {
+            throw stdoutError(errno);
+        }
+        FlushStdout();
         return;
     }
     if (auto error = WriteFileAtomically(path, bytes)) {

@@ -46,6 +46,10 @@ bool StdinWasRead();
 // names a location not on the map, is bad input.
 void ReadGame(Game& game, const std::string& path, const std::string& dataFolder);
 
+// Flushes stdout; OutputError saying why when what was printed could not all be written (a
+// full disk, a closed stdout).
+void FlushStdout();
+
 // Writes the bytes to stdout for "-", else to the file, whole or not at all (a path that is
 // no regular file is refused); OutputError when that fails.
 void WriteOutput(const std::string& path, std::string_view bytes);

@@ -39,7 +39,7 @@ struct Command {
     // The operands, e.g. "IN OUT"; one in brackets may be left out ("COUNTRY [FILE]"); ""
     // for none. The parser checks their number.
     const char* operands;
-    const char* summary; // one sentence for --help
+    const char* summary;              // one sentence for --help
     std::vector<Option> options = {}; // the command's own, beside the program's
     int (*run)(const Invocation& invocation);
 };

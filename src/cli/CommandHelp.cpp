@@ -54,16 +54,20 @@ std::string laidOut(std::string lead, const std::vector<std::string>& parts, std
     return lead + "\n";
 }
 
-// One option a line, the summaries in one column.
+// One option a line, the summaries in one column; the summary of an option too wide for
+// the column goes on a line of its own.
 std::string optionList(const std::vector<Option>& options) {
+    constexpr std::size_t kWidest = 16;
     std::size_t width = 0;
     for (const Option& option : options) {
-        width = std::max(width, optionWords(option).size());
+        width = std::max(width, std::min(kWidest, optionWords(option).size()));
     }
     std::string list;
     for (const Option& option : options) {
         const std::string words = optionWords(option);
-        list += "  " + words + std::string(width + 3 - words.size(), ' ') + option.summary + "\n";
+        const std::string gap = words.size() > width ? "\n" + std::string(width + 5, ' ')
+                                                     : std::string(width + 3 - words.size(), ' ');
+        list += "  " + words + gap + option.summary + "\n";
     }
     return list;
 }

@@ -6,9 +6,6 @@
 #include "game/ProgramVersion.h"
 #include "model/DataFolder.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -16,7 +13,7 @@ namespace wem::cli {
 
 const std::vector<Option> kProgramOptions = {
     {"--data", "DIR", "the folder of the map data (default: the program's folder)"},
-    {"--help", nullptr, "show the usage of wem-cli, or of the command named, and stop"},
+    {"--help", nullptr, "show the usage (of the command named) and stop"},
     {"--version", nullptr, "show the version of wem-cli and stop"},
 };
 
@@ -36,11 +33,23 @@ int fail(int status, const std::string& message) {
     return status;
 }
 
+// The help or the version on stdout; a full disk or a closed stdout is a failed output.
+int print(const std::string& text) {
+    try {
+        WriteOutput(std::string(kStdio), text);
+        return kExitOk;
+    } catch (const OutputError& error) {
+        return fail(kExitOutputFailed, error.what());
+    }
+}
+
 int runCommand(const Command& command, Invocation& invocation, const char* argv0) {
     invocation.dataFolder =
         invocation.value("--data", FindProgramFolder(executableFolder(argv0)).path);
     try {
-        return command.run(invocation);
+        const int status = command.run(invocation);
+        FlushStdout(); // whatever the command printed
+        return status;
     } catch (const InputError& error) {
         return fail(kExitBadUsageOrInput, error.what());
     } catch (const OutputError& error) {
@@ -51,13 +60,11 @@ int runCommand(const Command& command, Invocation& invocation, const char* argv0
 int runParsed(ParsedCommandLine& parsed, const char* argv0,
               std::span<const Command* const> commands) {
     if (parsed.invocation.has("--help")) {
-        std::cout << (parsed.command != nullptr ? CommandHelp(*parsed.command)
-                                                : ProgramHelp(commands));
-        return kExitOk;
+        return print(parsed.command != nullptr ? CommandHelp(*parsed.command)
+                                               : ProgramHelp(commands));
     }
     if (parsed.invocation.has("--version")) {
-        std::cout << "wem-cli " << kProgramVersion << '\n';
-        return kExitOk;
+        return print(std::string("wem-cli ") + kProgramVersion + "\n");
     }
     if (!parsed.error.empty()) {
         return fail(kExitBadUsageOrInput, parsed.error);
@@ -65,25 +72,12 @@ int runParsed(ParsedCommandLine& parsed, const char* argv0,
     return runCommand(*parsed.command, parsed.invocation, argv0);
 }
 
-// A full disk or a closed stdout loses what was printed: that is a failed output.
-int checkedStdout(int status) {
-    errno = 0;
-    std::cout.flush();
-    if (std::cout && std::fflush(stdout) == 0) {
-        return status;
-    }
-    const int reason = errno;
-    return fail(kExitOutputFailed,
-                "stdout cannot be written" +
-                    (reason != 0 ? ": " + std::string(std::strerror(reason)) : std::string()));
-}
-
 } // namespace
 
 int RunCommandLine(int argc, char** argv, std::span<const Command* const> commands) {
     ParsedCommandLine parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commands);
-    return checkedStdout(runParsed(parsed, argv[0], commands));
+    return runParsed(parsed, argv[0], commands);
 }
 
 } // namespace wem::cli

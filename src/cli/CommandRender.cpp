@@ -110,9 +110,8 @@ const Command kRenderCommand = {
     .options =
         {
             {"--style", "colour3d|colour|grey|bw", "the map style (default colour3d)"},
-            {"--centre-count", nullptr,
-             "as Show centre count: the key of the centres each country owns"},
-            {"--owners", nullptr, "as Show centre owners: a plate with the owner of each centre"},
+            {"--centre-count", nullptr, "as Show centre count: a key of the centres each owns"},
+            {"--owners", nullptr, "as Show centre owners: each centre's owner on a plate"},
             {"--borders", nullptr, "as Colour borders by owner"},
         },
     .run = runRender,

@@ -90,10 +90,9 @@ const Command kResolveCommand = {
     .summary = "Resolves IN's stage with its order lines and FILE's, writes OUT.",
     .options =
         {
-            {"--orders", "FILE",
-             "the order, retreat or adjustment lines, read as Import reads them"},
+            {"--orders", "FILE", "the order, retreat or adjustment lines, read as Import does"},
             {"--yes", nullptr, "answer every question Yes (and \"Yes to all\")"},
-            {"--no", nullptr, "answer every question No (without either, the terminal is asked)"},
+            {"--no", nullptr, "answer every question No (neither: the terminal is asked)"},
         },
     .run = runResolve,
 };

@@ -162,17 +162,16 @@ TEST(WemCli, AFailedWriteSaysSo) {
 }
 
 // wem-cli writes regular files only: a pipe or a device named as OUT is refused with status
-// 1 and left as it is, never replaced; a link to a file is kept and the file written.
+// 1 and left as it is, never replaced (render: CliRenderTest); a link to a file is kept and
+// the file written.
 TEST(WemCli, OutputsThatAreNoRegularFileAreRefusedAndLinksKept) {
     test::TempFolder folder;
     ASSERT_EQ(runCli(folder, {"new", "in.wem"}).status, 0);
     ASSERT_EQ(::mkfifo(folder.file("pipe.wem").c_str(), 0644), 0);
-    ASSERT_EQ(::mkfifo(folder.file("pipe.png").c_str(), 0644), 0);
     const std::vector<std::vector<std::string>> refused = {
         {"new", "pipe.wem"},
         {"copy", "in.wem", "pipe.wem"},
         {"next", "in.wem", "pipe.wem"},
-        {"render", "in.wem", "pipe.png"},
     };
     for (const auto& words : refused) {
         SCOPED_TRACE(words.front());
