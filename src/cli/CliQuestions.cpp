@@ -4,38 +4,47 @@
 
 namespace wem::cli {
 
-namespace {
-
-void printLine(const std::string& text, const char* answer) {
-    std::string line = text;
+void CliQuestions::keep(const std::string& text, const char* answer) {
+    std::string line = text + answer;
     for (char& c : line) {
         if (c == '\r' || c == '\n') {
             c = ' ';
         }
     }
-    std::cerr << "wem-cli: " << line << answer << '\n';
+    m_lines.push_back(line);
 }
 
-} // namespace
-
 bool CliQuestions::askYesNo(const std::string& text, Icon) {
-    printLine(text, m_answerYes ? " Yes" : " No");
-    return m_answerYes;
+    keep(text, " No");
+    return false;
 }
 
 std::string CliQuestions::askYesNoAll(const std::string& dialogText) {
-    const char* answer = m_answerYes ? "Yes" : "No";
-    printLine(dialogText, m_answerYes ? " Yes" : " No");
-    return answer;
+    keep(dialogText, " No");
+    return "No";
 }
 
 void CliQuestions::tell(const std::string& text, Icon) {
-    printLine(text, "");
+    keep(text, "");
 }
 
 std::string CliQuestions::inputBox(const std::string& prompt, const std::string&) {
-    printLine(prompt, " (cancelled)");
+    keep(prompt, " (cancelled)");
     return "";
+}
+
+std::string CliQuestions::told() const {
+    std::string text;
+    for (const std::string& line : m_lines) {
+        text += (text.empty() ? "" : " ") + line;
+    }
+    return text;
+}
+
+void CliQuestions::warn() const {
+    for (const std::string& line : m_lines) {
+        std::cerr << "wem-cli: warning: " << line << '\n';
+    }
 }
 
 } // namespace wem::cli

@@ -2,93 +2,33 @@
 
 #include "CliQuestions.h"
 #include "game/GameFile.h"
-#include "model/DataFolder.h"
 #include "model/MapDefinition.h"
+#include "model/TextFile.h"
 
-#include <filesystem>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <iterator>
+#include <variant>
 
 namespace wem::cli {
 
 namespace {
 
-std::string executableFolder(const char* argv0) {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        return self.parent_path().string();
-    }
-    return std::filesystem::absolute(argv0).parent_path().string();
+bool stdinRead = false;
+
+// The name errors give the file.
+std::string shownName(const std::string& path) {
+    return path == kStdio ? "stdin" : path;
 }
 
-// The command's name and the words after it.
-std::string synopsis(const Command& command) {
-    return *command.usage == '\0' ? command.name : std::string(command.name) + " " + command.usage;
-}
-
-std::string usageLine(std::span<const Command* const> commands) {
-    std::string line = "usage: wem-cli [--data DIR] COMMAND, where COMMAND is";
-    const char* separator = " ";
-    for (const Command* command : commands) {
-        line += separator + synopsis(*command);
-        separator = " | ";
-    }
-    return line;
-}
-
-const Command* findCommand(std::span<const Command* const> commands, const std::string& name) {
-    for (const Command* command : commands) {
-        if (name == command->name) {
-            return command;
-        }
-    }
-    return nullptr;
-}
-
-int fail(int status, const std::string& message) {
-    std::cerr << "wem-cli: " << message << '\n';
-    return status;
+OutputError stdoutError(int reason) {
+    return OutputError("stdout cannot be written" +
+                       (reason != 0 ? ": " + std::string(std::strerror(reason)) : std::string()));
 }
 
 } // namespace
-
-int RunCommandLine(int argc, char** argv, std::span<const Command* const> commands) {
-    std::vector<std::string> words(argv + 1, argv + argc);
-    Invocation invocation;
-    invocation.dataFolder = FindProgramFolder(executableFolder(argv[0])).path;
-    std::size_t next = 0;
-    if (next < words.size() && words[next] == "--data") {
-        if (next + 1 >= words.size()) {
-            return fail(kExitBadUsageOrInput, "--data needs a folder; " + usageLine(commands));
-        }
-        invocation.dataFolder = words[next + 1];
-        next += 2;
-    }
-    if (next >= words.size()) {
-        return fail(kExitBadUsageOrInput, usageLine(commands));
-    }
-    const Command* command = findCommand(commands, words[next]);
-    if (command == nullptr) {
-        return fail(kExitBadUsageOrInput,
-                    "unknown command \"" + words[next] + "\"; " + usageLine(commands));
-    }
-    invocation.arguments.assign(words.begin() + static_cast<std::ptrdiff_t>(next + 1), words.end());
-    try {
-        return command->run(invocation);
-    } catch (const InputError& error) {
-        return fail(kExitBadUsageOrInput, error.what());
-    } catch (const OutputError& error) {
-        return fail(kExitOutputFailed, error.what());
-    } catch (const AlreadyReported&) {
-        return kExitBadUsageOrInput;
-    }
-}
-
-void RequireArguments(const Invocation& invocation, std::size_t count, const Command& command) {
-    if (invocation.arguments.size() != count) {
-        throw InputError("usage: wem-cli [--data DIR] " + synopsis(command));
-    }
-}
 
 Game LoadMap(const std::string& dataFolder) {
     Game game;
@@ -96,26 +36,76 @@ Game LoadMap(const std::string& dataFolder) {
     if (auto error = LoadMapDefinition(game, dataFolder, questions)) {
         throw InputError(error->message());
     }
+    questions.warn();
     return game;
+}
+
+std::string ReadInput(const std::string& path) {
+    if (path != kStdio) {
+        auto text = ReadTextFile(path);
+        if (auto* error = std::get_if<FileError>(&text)) {
+            throw InputError(error->message());
+        }
+        return std::get<std::string>(std::move(text));
+    }
+    if (stdinRead) {
+        throw InputError("stdin can be read once: only one input can be \"-\"");
+    }
+    stdinRead = true;
+    return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+}
+
+bool StdinWasRead() {
+    return stdinRead;
 }
 
 void ReadGame(Game& game, const std::string& path, const std::string& dataFolder) {
     CliQuestions questions;
-    const GameFileReadResult result = ReadGameFile(game, path, dataFolder, questions);
+    const GameFileReadResult result =
+        ReadGameFileContents(game, ReadInput(path), shownName(path), dataFolder, questions);
     switch (result.outcome) {
     case GameFileReadResult::Outcome::Read:
         return;
     case GameFileReadResult::Outcome::UnknownProvince:
-        throw AlreadyReported{};
+        throw InputError(questions.told());
     case GameFileReadResult::Outcome::Failed:
         throw InputError(result.error->message());
     }
 }
 
-void WriteGame(const Game& game, const std::string& path) {
-    if (auto error = WriteGameFile(game, path)) {
+void FlushStdout() {
+    // The reason is known only when this flush is the write that fails; an earlier failed
+    // write has left the stream bad, its reason gone.
+    const bool earlierWritesFailed = !std::cout;
+    errno = 0;
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0) {
+        return;
+    }
+    throw stdoutError(earlierWritesFailed ? 0 : errno);
+}
+
+void WriteOutput(const std::string& path, std::string_view bytes) {
+    if (path == kStdio) {
+        errno = 0;
+        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!std::cout) {
+            throw stdoutError(errno);
+        }
+        FlushStdout();
+        return;
+    }
+    if (auto error = WriteFileAtomically(path, bytes)) {
         throw OutputError(error->message());
     }
+}
+
+void WriteGame(const Game& game, const std::string& path) {
+    const auto contents = GameFileContents(game, shownName(path));
+    if (const auto* error = std::get_if<FileError>(&contents)) {
+        throw OutputError(error->message());
+    }
+    WriteOutput(path, std::get<std::string>(contents));
 }
 
 } // namespace wem::cli

@@ -1,14 +1,14 @@
 #pragma once
 
-// What every wem-cli command shares: the parsed command line, the failures that end a
-// command with an exit status and one line on stderr, loading the map and writing a file.
+// What every wem-cli command shares: the failures that end a command with an exit status
+// and one line on stderr, loading the map, and reading and writing its files, where "-"
+// stands for stdin or stdout.
 
 #include "model/Game.h"
 
-#include <span>
 #include <stdexcept>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace wem::cli {
 
@@ -18,48 +18,43 @@ inline constexpr int kExitBadUsageOrInput = 2;
 // A resolution stopped by an answer or an error box: nothing written.
 inline constexpr int kExitStopped = 3;
 
+// The file name that stands for stdin (an input) or stdout (an output).
+inline constexpr std::string_view kStdio = "-";
+
 // Bad usage or bad input: exit status 2, nothing written.
 struct InputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The output file could not be written: exit status 1, any old file left as it was.
+// The output could not be written: exit status 1, any old file left as it was.
 struct OutputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The user was already told what went wrong (through the engine's questions): exit status
-// 2 without another line.
-struct AlreadyReported {};
-
-// The command line after the program's own options.
-struct Invocation {
-    std::string dataFolder;             // --data DIR, else the program's folder
-    std::vector<std::string> arguments; // the words after the command name
-};
-
-struct Command {
-    const char* name;
-    const char* usage; // the words after the command name, e.g. "IN OUT"; "" for none
-    int (*run)(const Invocation& invocation);
-};
-
-// Parses "[--data DIR] COMMAND ARGS...", runs the command and turns its failures into
-// the exit status and one line on stderr.
-int RunCommandLine(int argc, char** argv, std::span<const Command* const> commands);
-
-// Refuses the invocation unless it has exactly count arguments.
-void RequireArguments(const Invocation& invocation, std::size_t count, const Command& command);
-
 // The map definition of the data folder; InputError naming the file and line otherwise.
-// Name repairs beyond the twentieth are reported on stderr and the command goes on.
+// Name repairs beyond the twentieth are warned about on stderr and the command goes on.
 Game LoadMap(const std::string& dataFolder);
 
-// Reads a game file into the situation. A file that cannot be read, or that names a
-// location not on the map, is bad input.
+// The whole of the file, or of stdin for "-"; InputError when it cannot be read. Stdin is
+// read once: a second input "-" is refused.
+std::string ReadInput(const std::string& path);
+
+// Whether an input came from stdin, which then answers no questions.
+bool StdinWasRead();
+
+// Reads a game file ("-": stdin) into the situation. A file that cannot be read, or that
+// names a location not on the map, is bad input.
 void ReadGame(Game& game, const std::string& path, const std::string& dataFolder);
 
-// Writes the situation as a game file; OutputError when that fails.
+// Flushes stdout; OutputError saying why when what was printed could not all be written (a
+// full disk, a closed stdout).
+void FlushStdout();
+
+// Writes the bytes to stdout for "-", else to the file, whole or not at all (a path that is
+// no regular file is refused); OutputError when that fails.
+void WriteOutput(const std::string& path, std::string_view bytes);
+
+// Writes the situation as a game file ("-": to stdout); OutputError when that fails.
 void WriteGame(const Game& game, const std::string& path);
 
 } // namespace wem::cli

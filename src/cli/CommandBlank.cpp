@@ -7,17 +7,21 @@ namespace {
 
 // wem-cli blank OUT: an empty board, every home location owned by its country.
 int runBlank(const Invocation& invocation) {
-    RequireArguments(invocation, 1, kBlankCommand);
     Game game = LoadMap(invocation.dataFolder);
     if (auto error = BlankGame(game, invocation.dataFolder)) {
         throw InputError(error->message());
     }
-    WriteGame(game, invocation.arguments[0]);
+    WriteGame(game, invocation.operands[0]);
     return kExitOk;
 }
 
 } // namespace
 
-const Command kBlankCommand = {"blank", "OUT", runBlank};
+const Command kBlankCommand = {
+    .name = "blank",
+    .operands = "OUT",
+    .summary = "Writes an empty board, as Blank sets it up.",
+    .run = runBlank,
+};
 
 } // namespace wem::cli

@@ -1,6 +1,4 @@
-#include "CliQuestions.h"
 #include "Commands.h"
-#include "game/GameFile.h"
 
 namespace wem::cli {
 
@@ -8,15 +6,19 @@ namespace {
 
 // wem-cli copy IN OUT: reads a game file of any version and writes it as version 5.5.
 int runCopy(const Invocation& invocation) {
-    RequireArguments(invocation, 2, kCopyCommand);
     Game game = LoadMap(invocation.dataFolder);
-    ReadGame(game, invocation.arguments[0], invocation.dataFolder);
-    WriteGame(game, invocation.arguments[1]);
+    ReadGame(game, invocation.operands[0], invocation.dataFolder);
+    WriteGame(game, invocation.operands[1]);
     return kExitOk;
 }
 
 } // namespace
 
-const Command kCopyCommand = {"copy", "IN OUT", runCopy};
+const Command kCopyCommand = {
+    .name = "copy",
+    .operands = "IN OUT",
+    .summary = "Reads a game file of any version and writes it as version 5.5.",
+    .run = runCopy,
+};
 
 } // namespace wem::cli

@@ -16,7 +16,6 @@ constexpr int kExitCheckFailed = 1;
 // wem-cli map-check: the checks of the map pictures against the board data, for map makers:
 // every province's hit share, then each problem one line and a summary line.
 int runMapCheck(const Invocation& invocation) {
-    RequireArguments(invocation, 0, kMapCheckCommand);
     const Game game = LoadMap(invocation.dataFolder);
     auto index = LoadProvinceIndex(invocation.dataFolder, game);
     if (auto* error = std::get_if<FileError>(&index)) {
@@ -35,6 +34,11 @@ int runMapCheck(const Invocation& invocation) {
 
 } // namespace
 
-const Command kMapCheckCommand = {"map-check", "", runMapCheck};
+const Command kMapCheckCommand = {
+    .name = "map-check",
+    .operands = "",
+    .summary = "Checks the map pictures against the map data (status 1: a check fails).",
+    .run = runMapCheck,
+};
 
 } // namespace wem::cli

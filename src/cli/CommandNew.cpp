@@ -7,17 +7,21 @@ namespace {
 
 // wem-cli new OUT: the starting position of start.dat.
 int runNew(const Invocation& invocation) {
-    RequireArguments(invocation, 1, kNewCommand);
     Game game = LoadMap(invocation.dataFolder);
     if (auto error = NewGame(game, invocation.dataFolder)) {
         throw InputError(error->message());
     }
-    WriteGame(game, invocation.arguments[0]);
+    WriteGame(game, invocation.operands[0]);
     return kExitOk;
 }
 
 } // namespace
 
-const Command kNewCommand = {"new", "OUT", runNew};
+const Command kNewCommand = {
+    .name = "new",
+    .operands = "OUT",
+    .summary = "Writes the starting position, as New sets it up.",
+    .run = runNew,
+};
 
 } // namespace wem::cli

@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <variant>
@@ -84,9 +83,7 @@ MapPixel readPixel(const std::string& line, std::size_t number, MapSize size) {
 
 // Every line is read and checked before anything is printed.
 std::vector<MapPixel> readPixels(MapSize size) {
-    const std::string text{std::istreambuf_iterator<char>(std::cin),
-                           std::istreambuf_iterator<char>()};
-    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string> lines = SplitLines(ReadInput(std::string(kStdio)));
     std::vector<MapPixel> pixels;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         pixels.push_back(readPixel(lines[i], i + 1, size));
@@ -97,7 +94,6 @@ std::vector<MapPixel> readPixels(MapSize size) {
 // wem-cli province-at: for each "X Y" line of stdin, the location the window's hit test
 // gives for a click at the centre of map pixel (X, Y), one abbreviation a line.
 int runProvinceAt(const Invocation& invocation) {
-    RequireArguments(invocation, 0, kProvinceAtCommand);
     const Game game = LoadMap(invocation.dataFolder);
     const MapSize size = bitmapSize(invocation.dataFolder);
     const std::optional<ProvinceIndex> index = usableIndex(invocation.dataFolder, game);
@@ -112,6 +108,11 @@ int runProvinceAt(const Invocation& invocation) {
 
 } // namespace
 
-const Command kProvinceAtCommand = {"province-at", "(\"X Y\" lines on stdin)", runProvinceAt};
+const Command kProvinceAtCommand = {
+    .name = "province-at",
+    .operands = "",
+    .summary = "Prints the location a click gives, for each \"X Y\" map pixel on stdin.",
+    .run = runProvinceAt,
+};
 
 } // namespace wem::cli

@@ -1,6 +1,5 @@
 #include "Commands.h"
 #include "game/ViewOptions.h"
-#include "model/TextFile.h"
 #include "view/Fonts.h"
 #include "view/MapSurface.h"
 #include "view/RedrawMap.h"
@@ -14,12 +13,6 @@
 namespace wem::cli {
 
 namespace {
-
-struct RenderRequest {
-    std::string in;
-    std::string out;
-    ViewOptions options;
-};
 
 MapStyle styleNamed(const std::string& name) {
     if (name == "colour3d") {
@@ -37,39 +30,22 @@ MapStyle styleNamed(const std::string& name) {
     throw InputError("unknown style \"" + name + "\"; the styles are colour3d, colour, grey, bw");
 }
 
-RenderRequest parseRequest(const Invocation& invocation) {
-    RenderRequest request;
-    std::vector<std::string> files;
-    const std::vector<std::string>& words = invocation.arguments;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        if (word == "--style") {
-            if (i + 1 >= words.size()) {
-                throw InputError("--style needs one of colour3d, colour, grey, bw");
-            }
-            request.options.style = styleNamed(words[++i]);
-        } else if (word == "--centre-count") {
-            request.options.showCentreCount = true;
-        } else if (word == "--owners") {
-            request.options.showCentreOwners = true;
-        } else if (word == "--borders") {
-            request.options.colourBordersByOwner = true;
-        } else if (word.starts_with("--")) {
-            throw InputError("unknown option \"" + word + "\"; " + kRenderCommand.usage);
-        } else {
-            files.push_back(word);
-        }
+ViewOptions viewOptions(const Invocation& invocation) {
+    ViewOptions options;
+    if (invocation.has("--style")) {
+        options.style = styleNamed(invocation.value("--style"));
     }
-    if (files.size() != 2) {
-        throw InputError(std::string("usage: wem-cli [--data DIR] render ") + kRenderCommand.usage);
-    }
-    request.in = files[0];
-    request.out = files[1];
-    return request;
+    options.showCentreCount = invocation.has("--centre-count");
+    options.showCentreOwners = invocation.has("--owners");
+    options.colourBordersByOwner = invocation.has("--borders");
+    return options;
 }
 
-// The image format follows the output file's extension.
+// The image format follows the output file's extension; stdout gets PNG.
 const char* imageFormatFor(const std::string& path) {
+    if (path == kStdio) {
+        return "PNG";
+    }
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
     if (suffix == QLatin1String("png")) {
         return "PNG";
@@ -80,7 +56,7 @@ const char* imageFormatFor(const std::string& path) {
     throw InputError("the output file must end in .png or .bmp: " + path);
 }
 
-// Written as every file of wem-cli is, so a failure leaves an old picture as it was and a
+// Written as every output of wem-cli is, so a failure leaves an old picture as it was and a
 // device or other special file is never replaced.
 void saveImage(const QImage& image, const std::string& path, const char* format) {
     QByteArray bytes;
@@ -88,25 +64,24 @@ void saveImage(const QImage& image, const std::string& path, const char* format)
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format)) {
         throw OutputError("cannot write " + path + ": the picture cannot be encoded");
     }
-    if (auto error = WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()))) {
-        throw OutputError(error->message());
-    }
+    WriteOutput(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
 // Qt's own notes about the headless platform (no runtime folder, say) are not the
 // command's output; only its critical messages reach stderr.
 void keepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "wem-cli: %s\n", qPrintable(text));
+        std::fprintf(stderr, "wem-cli: error: %s\n", qPrintable(text));
     }
 }
 
 // wem-cli render IN OUT: the game file drawn as the window's map shows it, headless.
 int runRender(const Invocation& invocation) {
-    const RenderRequest request = parseRequest(invocation);
-    const char* format = imageFormatFor(request.out);
+    const std::string& out = invocation.operands[1];
+    const ViewOptions options = viewOptions(invocation);
+    const char* format = imageFormatFor(out);
     Game game = LoadMap(invocation.dataFolder);
-    ReadGame(game, request.in, invocation.dataFolder);
+    ReadGame(game, invocation.operands[0], invocation.dataFolder);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepOnlyCriticalMessages);
@@ -117,19 +92,29 @@ int runRender(const Invocation& invocation) {
 
     view::MapSurface surface;
     surface.setFont(view::MapFont());
-    const QString error = view::RedrawMap(surface, game, request.options,
-                                          QString::fromStdString(invocation.dataFolder));
+    const QString error =
+        view::RedrawMap(surface, game, options, QString::fromStdString(invocation.dataFolder));
     if (!error.isEmpty()) {
         throw InputError(error.toStdString());
     }
-    saveImage(surface.image(), request.out, format);
+    saveImage(surface.image(), out, format);
     return kExitOk;
 }
 
 } // namespace
 
 const Command kRenderCommand = {
-    "render", "IN OUT [--style colour3d|colour|grey|bw] [--centre-count] [--owners] [--borders]",
-    runRender};
+    .name = "render",
+    .operands = "IN OUT",
+    .summary = "Draws IN's map as the window shows it into OUT, a .png or .bmp file.",
+    .options =
+        {
+            {"--style", "colour3d|colour|grey|bw", "the map style (default colour3d)"},
+            {"--centre-count", nullptr, "as Show centre count: a key of the centres each owns"},
+            {"--owners", nullptr, "as Show centre owners: each centre's owner on a plate"},
+            {"--borders", nullptr, "as Colour borders by owner"},
+        },
+    .run = runRender,
+};
 
 } // namespace wem::cli

@@ -9,20 +9,20 @@ namespace {
 
 // wem-cli report IN: the season report of IN's situation on stdout, byte for byte.
 int runReport(const Invocation& invocation) {
-    RequireArguments(invocation, 1, kReportCommand);
     Game game = LoadMap(invocation.dataFolder);
-    ReadGame(game, invocation.arguments[0], invocation.dataFolder);
+    ReadGame(game, invocation.operands[0], invocation.dataFolder);
     const std::string report = SeasonReportText(game);
     std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
-    std::cout.flush();
-    if (!std::cout) {
-        throw OutputError("the report could not be written to stdout");
-    }
     return kExitOk;
 }
 
 } // namespace
 
-const Command kReportCommand = {"report", "IN", runReport};
+const Command kReportCommand = {
+    .name = "report",
+    .operands = "IN",
+    .summary = "Prints the season report of IN on stdout (CRLF line ends).",
+    .run = runReport,
+};
 
 } // namespace wem::cli

@@ -11,75 +11,35 @@
 
 #include <iostream>
 #include <optional>
-#include <variant>
 
 namespace wem::cli {
 
 namespace {
 
-struct ResolveOptions {
-    std::string in;
-    std::string out;
-    std::string ordersFile; // "" for none
-    PolicyQuestions::Policy policy = PolicyQuestions::Policy::AskTerminal;
-    std::optional<Rules> rules; // --rules, WEM rules when not given
-};
-
-[[noreturn]] void badUsage() {
-    throw InputError(std::string("usage: wem-cli [--data DIR] resolve ") + kResolveCommand.usage);
+PolicyQuestions::Policy answerPolicy(const Invocation& invocation) {
+    if (invocation.has("--yes") && invocation.has("--no")) {
+        throw InputError("--yes and --no exclude each other");
+    }
+    if (invocation.has("--yes")) {
+        return PolicyQuestions::Policy::AnswerYes;
+    }
+    return invocation.has("--no") ? PolicyQuestions::Policy::AnswerNo
+                                  : PolicyQuestions::Policy::AskTerminal;
 }
 
-void choosePolicy(ResolveOptions& options, PolicyQuestions::Policy policy) {
-    if (options.policy != PolicyQuestions::Policy::AskTerminal) {
-        badUsage(); // --yes and --no together, or either twice
+Rules rulesOption(const Invocation& invocation) {
+    const std::optional<Rules> rules = RulesFromKey(invocation.value("--rules", "wem"));
+    if (!rules) {
+        throw InputError("--rules takes wem or standard");
     }
-    options.policy = policy;
+    return *rules;
 }
 
-ResolveOptions parseOptions(const std::vector<std::string>& words) {
-    ResolveOptions options;
-    std::vector<std::string> files;
-    bool ordersGiven = false;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "--orders") {
-            if (ordersGiven || i + 1 >= words.size()) {
-                badUsage();
-            }
-            options.ordersFile = words[++i];
-            ordersGiven = true;
-        } else if (words[i] == "--yes") {
-            choosePolicy(options, PolicyQuestions::Policy::AnswerYes);
-        } else if (words[i] == "--no") {
-            choosePolicy(options, PolicyQuestions::Policy::AnswerNo);
-        } else if (words[i] == "--rules") {
-            if (options.rules || i + 1 >= words.size()) {
-                badUsage();
-            }
-            options.rules = RulesFromKey(words[++i]);
-            if (!options.rules) {
-                badUsage();
-            }
-        } else {
-            files.push_back(words[i]);
-        }
-    }
-    if (files.size() != 2) {
-        badUsage();
-    }
-    options.in = files[0];
-    options.out = files[1];
-    return options;
-}
-
-std::vector<std::string> orderFileLines(const std::string& path) {
-    if (path.empty()) {
+std::vector<std::string> orderFileLines(const Invocation& invocation) {
+    if (!invocation.has("--orders")) {
         return {};
     }
-    auto text = ReadTextFile(path);
-    if (auto* error = std::get_if<FileError>(&text)) {
-        throw InputError(error->message());
-    }
-    return SplitLines(std::get<std::string>(text));
+    return SplitLines(ReadInput(invocation.value("--orders")));
 }
 
 // A line the game file could not keep is bad input, as the window refuses it on Enter.
@@ -119,21 +79,35 @@ bool resolveStage(Game& game, const std::vector<std::string>& lines, Questions& 
 // situation after it to OUT; nothing is written when a question's answer or an error stops
 // the resolution.
 int runResolve(const Invocation& invocation) {
-    const ResolveOptions options = parseOptions(invocation.arguments);
+    const PolicyQuestions::Policy policy = answerPolicy(invocation);
     Game game = LoadMap(invocation.dataFolder);
-    ReadGame(game, options.in, invocation.dataFolder);
-    const std::vector<std::string> lines = orderFileLines(options.ordersFile);
-    PolicyQuestions questions(options.policy, std::cerr, std::cin);
-    if (!resolveStage(game, lines, questions, options.rules.value_or(Rules::Wem))) {
+    ReadGame(game, invocation.operands[0], invocation.dataFolder);
+    const std::vector<std::string> lines = orderFileLines(invocation);
+    if (policy == PolicyQuestions::Policy::AskTerminal && StdinWasRead()) {
+        throw InputError("stdin holds an input, so it cannot answer questions: give --yes or --no");
+    }
+    PolicyQuestions questions(policy, std::cerr, std::cin);
+    if (!resolveStage(game, lines, questions, rulesOption(invocation))) {
         return kExitStopped;
     }
-    WriteGame(game, options.out);
+    WriteGame(game, invocation.operands[1]);
     return kExitOk;
 }
 
 } // namespace
 
 const Command kResolveCommand = {
-    "resolve", "IN OUT [--orders FILE] [--yes|--no] [--rules wem|standard]", runResolve};
+    .name = "resolve",
+    .operands = "IN OUT",
+    .summary = "Resolves IN's stage with its order lines and FILE's, writes OUT.",
+    .options =
+        {
+            {"--orders", "FILE", "the order, retreat or adjustment lines, read as Import does"},
+            {"--yes", nullptr, "answer every question Yes (and \"Yes to all\")"},
+            {"--no", nullptr, "answer every question No (neither: the terminal is asked)"},
+            {"--rules", "wem|standard", "the rules to resolve by (default wem)"},
+        },
+    .run = runResolve,
+};
 
 } // namespace wem::cli

@@ -3,6 +3,7 @@
 // The commands of wem-cli, one file each (CommandNew.cpp, ...); main.cpp lists them.
 
 #include "CliSupport.h"
+#include "Command.h"
 
 namespace wem::cli {
 

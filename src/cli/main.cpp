@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Commands.h"
 
 namespace {

@@ -90,12 +90,12 @@ TEST(WemCli, BadUsageOrInputGivesStatusTwoAndOneLineAndWritesNothing) {
         std::vector<std::string> words;
         const char* messagePart;
     } cases[] = {
-        {"no command", {}, "usage: wem-cli [--data DIR]"},
+        {"no command", {}, "no command; the commands are new, blank, copy"},
         {"unknown command", {"frobnicate", "out.wem"}, "unknown command \"frobnicate\""},
-        {"new without OUT", {"new"}, "usage: wem-cli [--data DIR] new OUT"},
+        {"new without OUT", {"new"}, "error: usage: wem-cli [--data DIR] new OUT"},
         {"new with two files", {"new", "out.wem", "other.wem"}, "new OUT"},
         {"copy without OUT", {"copy", fixture("v55.wem")}, "copy IN OUT"},
-        {"--data without folder", {"--data"}, "--data needs a folder"},
+        {"--data without folder", {"--data"}, "option --data needs a value: DIR"},
         {"damaged prov.dat", {"--data", data.path(), "new", "out.wem"}, "prov.dat, line 1: "},
         {"damaged start.dat",
          {"--data", badStart.path(), "blank", "out.wem"},
@@ -109,7 +109,7 @@ TEST(WemCli, BadUsageOrInputGivesStatusTwoAndOneLineAndWritesNothing) {
         const RunResult result = runCli(folder, c.words);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(lineCount(result.err), 1) << result.err;
-        EXPECT_EQ(result.err.rfind("wem-cli: ", 0), 0u) << result.err;
+        EXPECT_EQ(result.err.rfind("wem-cli: error: ", 0), 0u) << result.err;
         EXPECT_NE(result.err.find(c.messagePart), std::string::npos) << result.err;
         EXPECT_FALSE(std::filesystem::exists(folder.file("out.wem")));
     }
@@ -129,6 +129,7 @@ TEST(WemCli, NameRepairsBeyondTheTwentiethAreReportedAndTheCommandGoesOn) {
     const RunResult result = runCli(folder, {"--data", data.path(), "new", "out.wem"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(lineCount(result.err), 1) << result.err;
+    EXPECT_EQ(result.err.rfind("wem-cli: warning: ", 0), 0u) << result.err;
     EXPECT_NE(result.err.find("fixnames.dat, line 21: only the first 20"), std::string::npos)
         << result.err;
     EXPECT_EQ(folder.read("out.wem"), engineFile(NewGame));
@@ -141,14 +142,14 @@ TEST(WemCli, ADamagedOrUnplaceableGameFileLeavesTheOutputAlone) {
     RunResult result = runCli(folder, {"copy", "damaged.wem", "out.wem"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err,
-              "wem-cli: damaged.wem, line 2: expected a whole number, found \"19x1\"\n");
+              "wem-cli: error: damaged.wem, line 2: expected a whole number, found \"19x1\"\n");
     EXPECT_EQ(folder.read("out.wem"), "keep me");
 
     folder.write("unknown.wem", "\"WEM v5.5\"\r\n\"T\",\"Spring\",1901,\"moves\"\r\n0\r\n1\r\n"
                                 "\"xyz\",\"\",0,\"\"\r\n0\r\n");
     result = runCli(folder, {"copy", "unknown.wem", "out.wem"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "wem-cli: Unknown province: xyz\n");
+    EXPECT_EQ(result.err, "wem-cli: error: Unknown province: xyz\n");
     EXPECT_EQ(folder.read("out.wem"), "keep me");
 }
 
@@ -161,17 +162,16 @@ TEST(WemCli, AFailedWriteSaysSo) {
 }
 
 // wem-cli writes regular files only: a pipe or a device named as OUT is refused with status
-// 1 and left as it is, never replaced; a link to a file is kept and the file written.
+// 1 and left as it is, never replaced (render: CliRenderTest); a link to a file is kept and
+// the file written.
 TEST(WemCli, OutputsThatAreNoRegularFileAreRefusedAndLinksKept) {
     test::TempFolder folder;
     ASSERT_EQ(runCli(folder, {"new", "in.wem"}).status, 0);
     ASSERT_EQ(::mkfifo(folder.file("pipe.wem").c_str(), 0644), 0);
-    ASSERT_EQ(::mkfifo(folder.file("pipe.png").c_str(), 0644), 0);
     const std::vector<std::vector<std::string>> refused = {
         {"new", "pipe.wem"},
         {"copy", "in.wem", "pipe.wem"},
         {"next", "in.wem", "pipe.wem"},
-        {"render", "in.wem", "pipe.png"},
     };
     for (const auto& words : refused) {
         SCOPED_TRACE(words.front());

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace wem {
@@ -180,6 +181,20 @@ TEST_F(CliRenderTest, PngOutputFollowsTheExtension) {
     EXPECT_EQ(work.read("map.PNG").substr(1, 3), "PNG");
 }
 
+// "-" as OUT: the picture a .png file would hold, on stdout, which must take it all.
+TEST_F(CliRenderTest, StdoutGetsThePngPicture) {
+    const std::string in = work.file("start.wem");
+    ASSERT_EQ(render({in, work.file("map.png"), "--style", "grey"}).status, 0);
+    const Rendered result = render({in, "-", "--style", "grey"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, work.read("map.png"));
+
+    const Rendered full =
+        test::runCli(work, {"--data", data.path(), "render", in, "-"}, "", "/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "wem-cli: error: stdout cannot be written: No space left on device\n");
+}
+
 TEST_F(CliRenderTest, BadRequestsExitWithTwoAndWriteNothing) {
     const std::string in = work.file("start.wem");
     const std::vector<std::vector<std::string>> requests = {
@@ -207,6 +222,13 @@ TEST_F(CliRenderTest, AnUnwritableOutputExitsWithOneAndKeepsTheOldFile) {
     EXPECT_EQ(missingBitmap.status, 2);
     EXPECT_NE(missingBitmap.err.find("map.bmp"), std::string::npos) << missingBitmap.err;
     EXPECT_EQ(work.read("old.bmp"), "old picture");
+
+    ASSERT_EQ(::mkfifo(work.file("pipe.png").c_str(), 0644), 0);
+    const Rendered pipe =
+        render({work.file("start.wem"), work.file("pipe.png"), "--style", "grey"});
+    EXPECT_EQ(pipe.status, 1);
+    EXPECT_NE(pipe.err.find("not a regular file"), std::string::npos) << pipe.err;
+    EXPECT_TRUE(std::filesystem::is_fifo(work.file("pipe.png")));
 
     const Rendered noFolder =
         render({work.file("start.wem"), work.file("no/such/folder/out.bmp"), "--style", "grey"});

@@ -30,9 +30,11 @@ inline void appendQuoted(std::string& command, const std::string& word) {
 }
 
 // Runs the program (a copy of wem-cli) with the words in the folder; `input` is what the
-// terminal types (stdin).
+// terminal types (stdin). stdout goes to `stdoutPath` when one is given (/dev/full), else
+// it is kept in the result.
 inline RunResult runProgram(const std::string& program, const TempFolder& folder,
-                            const std::vector<std::string>& words, const std::string& input = "") {
+                            const std::vector<std::string>& words, const std::string& input = "",
+                            const std::string& stdoutPath = "") {
     folder.write("stdin.txt", input);
     std::string command = "cd";
     appendQuoted(command, folder.path());
@@ -41,15 +43,17 @@ inline RunResult runProgram(const std::string& program, const TempFolder& folder
     for (const std::string& word : words) {
         appendQuoted(command, word);
     }
-    for (const auto& [redirect, name] :
-         {std::pair{" <", "stdin.txt"}, {" >", "stdout.txt"}, {" 2>", "stderr.txt"}}) {
+    const std::string out = stdoutPath.empty() ? folder.file("stdout.txt") : stdoutPath;
+    for (const auto& [redirect, path] : {std::pair{" <", folder.file("stdin.txt")},
+                                         {" >", out},
+                                         {" 2>", folder.file("stderr.txt")}}) {
         command += redirect;
-        appendQuoted(command, folder.file(name));
+        appendQuoted(command, path);
     }
     const int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = folder.read("stdout.txt");
+    result.out = stdoutPath.empty() ? folder.read("stdout.txt") : "";
     result.err = folder.read("stderr.txt");
     for (const char* name : {"stdin.txt", "stdout.txt", "stderr.txt"}) {
         std::filesystem::remove(folder.file(name));
@@ -59,8 +63,8 @@ inline RunResult runProgram(const std::string& program, const TempFolder& folder
 
 // Runs the built wem-cli.
 inline RunResult runCli(const TempFolder& folder, const std::vector<std::string>& words,
-                        const std::string& input = "") {
-    return runProgram(WEM_CLI_PATH, folder, words, input);
+                        const std::string& input = "", const std::string& stdoutPath = "") {
+    return runProgram(WEM_CLI_PATH, folder, words, input, stdoutPath);
 }
 
 // The lines of a program's output (its line ends).

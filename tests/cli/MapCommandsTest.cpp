@@ -157,8 +157,7 @@ TEST_F(WemCliProvinceAt, BadInputPrintsNothingAndNamesTheLine) {
     TempFolder folder;
     const RunResult extra = runCli(folder, {"province-at", "5"}, "1 1\n");
     EXPECT_EQ(extra.status, 2);
-    EXPECT_EQ(extra.err,
-              "wem-cli: usage: wem-cli [--data DIR] province-at (\"X Y\" lines on stdin)\n");
+    EXPECT_EQ(extra.err, "wem-cli: error: usage: wem-cli [--data DIR] province-at\n");
 }
 
 TEST(WemCliMapCheck, PrintsEveryHitShareAndEachProblem) {

@@ -310,7 +310,7 @@ TEST(WemCliNext, AfterTheAutumnOfTheLastYearIsRefused) {
     const RunResult result = runCli(folder, {"next", "last.wem", "s.wem"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err,
-              "wem-cli: There is no next season: 32767 is the last year a game can hold.\n");
+              "wem-cli: error: There is no next season: 32767 is the last year a game can hold.\n");
     EXPECT_FALSE(std::filesystem::exists(folder.file("s.wem")));
 }
 

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace wem {
 
@@ -31,8 +32,17 @@ struct GameFileReadResult {
 GameFileReadResult ReadGameFile(Game& game, const std::string& path, const std::string& dataFolder,
                                 Questions& questions);
 
+// Reads the bytes of a game file, as ReadGameFile reads a file's; errors name fileName.
+GameFileReadResult ReadGameFileContents(Game& game, const std::string& contents,
+                                        const std::string& fileName, const std::string& dataFolder,
+                                        Questions& questions);
+
 // Writes the situation as version 5.5, atomically: on failure the error says why and an
 // old file at the path is left exactly as it was.
 std::optional<FileError> WriteGameFile(const Game& game, const std::string& path);
+
+// The bytes WriteGameFile writes, or the error naming fileName when a text cannot be kept.
+std::variant<std::string, FileError> GameFileContents(const Game& game,
+                                                      const std::string& fileName);
 
 } // namespace wem

@@ -179,14 +179,19 @@ GameFileReadResult replaceByNewGame(Game& game, const std::string& abbrev,
 
 GameFileReadResult ReadGameFile(Game& game, const std::string& path, const std::string& dataFolder,
                                 Questions& questions) {
-    auto contents = ReadTextFile(path);
-    if (auto* error = std::get_if<FileError>(&contents)) {
+    const auto contents = ReadTextFile(path);
+    if (const auto* error = std::get_if<FileError>(&contents)) {
         return failure(*error);
     }
-    const std::string& text = std::get<std::string>(contents);
-    ItemReader reader(text, path);
+    return ReadGameFileContents(game, std::get<std::string>(contents), path, dataFolder, questions);
+}
+
+GameFileReadResult ReadGameFileContents(Game& game, const std::string& contents,
+                                        const std::string& fileName, const std::string& dataFolder,
+                                        Questions& questions) {
+    ItemReader reader(contents, fileName);
     Game fresh = game;
-    const FileVersion version = readVersion(reader, text);
+    const FileVersion version = readVersion(reader, contents);
     readSituation(reader, version, fresh);
     readUnits(reader, version, fresh);
     const std::string unknown = readProvinces(reader, version, fresh);

@@ -61,7 +61,8 @@ void writePlayers(const Game& game, ItemWriter& out) {
 
 } // namespace
 
-std::optional<FileError> WriteGameFile(const Game& game, const std::string& path) {
+std::variant<std::string, FileError> GameFileContents(const Game& game,
+                                                      const std::string& fileName) {
     ItemWriter out;
     writeSituation(game, out);
     writeUnits(game, out);
@@ -70,9 +71,17 @@ std::optional<FileError> WriteGameFile(const Game& game, const std::string& path
     writeLines(game.gameText, game.gameText.count(), out);
     writePlayers(game, out);
     if (out.failed()) {
-        return FileError{path, 0, "not saved: " + out.refusal()};
+        return FileError{fileName, 0, "not saved: " + out.refusal()};
     }
-    return WriteFileAtomically(path, out.contents());
+    return out.contents();
+}
+
+std::optional<FileError> WriteGameFile(const Game& game, const std::string& path) {
+    const auto contents = GameFileContents(game, path);
+    if (const auto* error = std::get_if<FileError>(&contents)) {
+        return *error;
+    }
+    return WriteFileAtomically(path, std::get<std::string>(contents));
 }
 
 } // namespace wem
