@@ -354,7 +354,8 @@ void MainWindow::createOutputCommands() {
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this] {
         CommandFileDialogs dialogs;
-        ExportBitmap(picMap->image(), m_game, *m_questions, dialogs, this);
+        ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder}, *m_questions,
+                     dialogs, ChooseResolution, this);
     });
     connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game, *m_questions); });
     connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap->image()); });

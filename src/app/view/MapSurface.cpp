@@ -21,10 +21,17 @@ int toPixel(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
-QImage blankImage(int width, int height, const QColor& background) {
-    QImage image(width, height, QImage::Format_RGB32);
+// The text is measured and drawn at 96 dots per inch whatever the resolution: the device
+// pixel ratio scales the painter.
+void setMapScale(QImage& image, int resolution) {
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
+    image.setDevicePixelRatio(resolution);
+}
+
+QImage blankImage(int width, int height, const QColor& background, int resolution) {
+    QImage image(width * resolution, height * resolution, QImage::Format_RGB32);
+    setMapScale(image, resolution);
     image.fill(background);
     return image;
 }
@@ -43,7 +50,7 @@ Colour fromQColor(const QColor& colour) {
     return Rgb(colour.red(), colour.green(), colour.blue());
 }
 
-MapSurface::MapSurface() : m_image(blankImage(1, 1, Qt::white)) {}
+MapSurface::MapSurface() : m_image(blankImage(1, 1, Qt::white, 1)) {}
 
 bool MapSurface::loadPicture(const QString& path) {
     QImage picture;
@@ -51,15 +58,18 @@ bool MapSurface::loadPicture(const QString& path) {
         return false;
     }
     m_image = picture.convertToFormat(QImage::Format_RGB32);
-    m_image.setDotsPerMeterX(kDotsPerMeter);
-    m_image.setDotsPerMeterY(kDotsPerMeter);
+    if (m_resolution != 1) {
+        m_image = m_image.scaled(m_image.size() * m_resolution, Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+    }
+    setMapScale(m_image, m_resolution);
     m_currentX = 0;
     m_currentY = 0;
     return true;
 }
 
 void MapSurface::clear(int widthPixels, int heightPixels, const QColor& background) {
-    m_image = blankImage(widthPixels, heightPixels, background);
+    m_image = blankImage(widthPixels, heightPixels, background, m_resolution);
     m_currentX = 0;
     m_currentY = 0;
 }

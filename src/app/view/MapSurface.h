@@ -3,6 +3,11 @@
 // A drawing surface with a persistent image, measured in twips (15 to the pixel) as the
 // map's drawing rules are: fore and fill colour, fill style, draw width in pixels, bold
 // text, a current position for printing text, lines, boxes, circles and arcs.
+//
+// Its resolution is the number of image pixels per map pixel (1 by default): at 2 the
+// image has twice the map's width and height, the loaded bitmap is scaled smoothly and
+// everything is drawn through a painter scaled to it, so lines and letters are drawn at
+// that resolution. Sizes, positions and draw widths stay in map pixels and twips.
 
 #include "model/Game.h"
 
@@ -21,16 +26,23 @@ class MapSurface {
 public:
     MapSurface();
 
+    // Takes effect from the next loadPicture or clear.
+    void setResolution(int imagePixelsPerMapPixel) { m_resolution = imagePixelsPerMapPixel; }
+    int resolution() const { return m_resolution; }
+
     // The picture becomes the background and the surface takes its size; every earlier
     // drawing is gone. False (and the surface unchanged) when the file cannot be read.
     bool loadPicture(const QString& path);
-    // An empty surface of the given size in pixels, filled with one colour.
+    // An empty surface of the given size in map pixels, filled with one colour.
     void clear(int widthPixels, int heightPixels, const QColor& background);
 
+    // At a resolution above 1 the image's device pixel ratio is that resolution.
     const QImage& image() const { return m_image; }
+    // The surface's size in map pixels.
+    QSize mapSize() const { return m_image.deviceIndependentSize().toSize(); }
 
-    double scaleWidth() const { return m_image.width() * kTwipsPerPixel; }
-    double scaleHeight() const { return m_image.height() * kTwipsPerPixel; }
+    double scaleWidth() const { return mapSize().width() * kTwipsPerPixel; }
+    double scaleHeight() const { return mapSize().height() * kTwipsPerPixel; }
 
     void setFont(const QFont& font) { m_font = font; }
     const QFont& font() const { return m_font; }
@@ -76,6 +88,7 @@ public:
 private:
     QFont drawingFont() const;
 
+    int m_resolution = 1;
     QImage m_image;
     QFont m_font;
     bool m_bold = false;

@@ -236,7 +236,7 @@ QString DrawMapBackground(MapSurface& surface, const Game& game, const ViewOptio
                           const QString& dataFolder) {
     const QString bitmap = QDir(dataFolder).filePath(MapBitmapName(options.style));
     if (!surface.loadPicture(bitmap)) {
-        surface.clear(surface.image().width(), surface.image().height(), Qt::white);
+        surface.clear(surface.mapSize().width(), surface.mapSize().height(), Qt::white);
         return QStringLiteral("The map picture %1 cannot be read.")
             .arg(QDir::toNativeSeparators(bitmap));
     }
