@@ -3,6 +3,7 @@
 #include "animation/AnimationPlayer.h"
 #include "editors/PositionEditors.h"
 #include "editors/UnitColoursDialog.h"
+#include "export/AnimationExport.h"
 #include "export/BitmapExport.h"
 #include "game/CommandFileDialogs.h"
 #include "game/FileDialogs.h"
@@ -49,6 +50,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <random>
 
 namespace wem::app {
 
@@ -140,6 +142,9 @@ void MainWindow::createActions() {
     mnuFileExportBMP = addMenuAction(mnuFile, "mnuFileExportBMP", tr("Export &bitmap"));
     mnuFile->addSeparator();
     mnuFileAnimateMove = addMenuAction(mnuFile, "mnuFileAnimateMove", tr("Animate &move"));
+    mnuFileExportAnimation =
+        addMenuAction(mnuFile, "mnuFileExportAnimation", tr("Export an&imation"));
+    mnuFileExportAnimation->setStatusTip(tr("Write the season's animation to a WebP or PNG file"));
     mnuFileAnimate = addMenuAction(mnuFile, "mnuFileAnimate", tr("Animate &game"));
     mnuFile->addSeparator();
     mnuFileExit = addMenuAction(mnuFile, "mnuFileExit", tr("E&xit"));
@@ -346,6 +351,13 @@ void MainWindow::createOutputCommands() {
     connect(mnuFileAnimateMove, &QAction::triggered, animation,
             &AnimationPlayer::mnuFileAnimateMove_Click);
     connect(mnuFileAnimate, &QAction::triggered, animation, &AnimationPlayer::mnuFileAnimate_Click);
+    connect(mnuFileAnimateMove, &QAction::enabledChanged, mnuFileExportAnimation,
+            &QAction::setEnabled);
+    connect(mnuFileExportAnimation, &QAction::triggered, this, [this] {
+        CommandFileDialogs dialogs;
+        ExportAnimation(m_game, viewOptions(), m_programFolder,
+                        SeededUniformRandom(std::random_device{}()), *m_questions, dialogs, this);
+    });
     connect(mnuFilePrint, &QAction::triggered, this,
             [this] { PrintCommand(this, picMap->image(), m_game, m_programFolder, *m_questions); });
     connect(mnuFileExportText, &QAction::triggered, this, [this] {

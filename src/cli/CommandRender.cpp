@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "HeadlessMap.h"
 #include "game/ViewOptions.h"
 #include "model/TextFile.h"
 #include "view/Fonts.h"
@@ -7,9 +8,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QString>
-#include <cstdio>
 
 namespace wem::cli {
 
@@ -21,39 +20,16 @@ struct RenderRequest {
     ViewOptions options;
 };
 
-MapStyle styleNamed(const std::string& name) {
-    if (name == "colour3d") {
-        return MapStyle::Colour3D;
-    }
-    if (name == "colour") {
-        return MapStyle::Colour;
-    }
-    if (name == "grey") {
-        return MapStyle::Grey;
-    }
-    if (name == "bw") {
-        return MapStyle::BlackWhite;
-    }
-    throw InputError("unknown style \"" + name + "\"; the styles are colour3d, colour, grey, bw");
-}
-
 RenderRequest parseRequest(const Invocation& invocation) {
     RenderRequest request;
     std::vector<std::string> files;
     const std::vector<std::string>& words = invocation.arguments;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word == "--style") {
-            if (i + 1 >= words.size()) {
-                throw InputError("--style needs one of colour3d, colour, grey, bw");
-            }
-            request.options.style = styleNamed(words[++i]);
-        } else if (word == "--centre-count") {
-            request.options.showCentreCount = true;
-        } else if (word == "--owners") {
+        if (word == "--owners") {
             request.options.showCentreOwners = true;
-        } else if (word == "--borders") {
-            request.options.colourBordersByOwner = true;
+        } else if (ReadMapOption(words, i, request.options)) {
+            continue;
         } else if (word.starts_with("--")) {
             throw InputError("unknown option \"" + word + "\"; " + kRenderCommand.usage);
         } else {
@@ -93,14 +69,6 @@ void saveImage(const QImage& image, const std::string& path, const char* format)
     }
 }
 
-// Qt's own notes about the headless platform (no runtime folder, say) are not the
-// command's output; only its critical messages reach stderr.
-void keepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "wem-cli: %s\n", qPrintable(text));
-    }
-}
-
 // wem-cli render IN OUT: the game file drawn as the window's map shows it, headless.
 int runRender(const Invocation& invocation) {
     const RenderRequest request = parseRequest(invocation);
@@ -108,12 +76,7 @@ int runRender(const Invocation& invocation) {
     Game game = LoadMap(invocation.dataFolder);
     ReadGame(game, request.in, invocation.dataFolder);
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(keepOnlyCriticalMessages);
-    int argc = 1;
-    char name[] = "wem-cli";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    const HeadlessGui gui;
 
     view::MapSurface surface;
     surface.setFont(view::MapFont());

@@ -89,8 +89,8 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
                   "mnuFileBlank B&lank", "mnuFileNew &New", "mnuFileOpen &Open",
                   "mnuFileSave &Save", "mnuFileSaveAs Save &As", "-", "mnuFilePrint &Print", "-",
                   "mnuFileExportText Export &text", "mnuFileExportBMP Export &bitmap", "-",
-                  "mnuFileAnimateMove Animate &move", "mnuFileAnimate Animate &game", "-",
-                  "mnuFileExit E&xit"}));
+                  "mnuFileAnimateMove Animate &move", "mnuFileExportAnimation Export an&imation",
+                  "mnuFileAnimate Animate &game", "-", "mnuFileExit E&xit"}));
     EXPECT_EQ(entries(menu("mnuEdit")),
               (std::vector<std::string>{"mnuEditCopyText Copy &text", "mnuEditCopyMap &Copy map"}));
     EXPECT_EQ(entries(menu("mnuGame")),
