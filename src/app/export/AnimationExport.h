@@ -10,6 +10,7 @@
 #include "model/Game.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,10 +21,11 @@ class CommandFileChooser;
 // Animated WebP files, animated PNG files, then all files.
 QStringList AnimationFileFilters();
 
-// Asks for a file (proposing "s02.webp" after Spring 1902) and writes the animation there
-// as animated WebP, or animated PNG for a name ending in .png or .apng. Cancel in the
-// dialog or during the writing leaves nothing behind; a name of another kind, a season
-// that cannot be animated and a file that cannot be written are reported.
+// Does nothing unless the season is finished (the menu item is disabled then). Asks for a
+// file (proposing "s02.webp" after Spring 1902) and writes the animation there as animated
+// WebP, or animated PNG for a name ending in .png or .apng. Cancel in the dialog or during
+// the writing leaves nothing behind; a name of another kind, a season that cannot be
+// animated and a file that cannot be written are reported.
 void ExportAnimation(const Game& season, const ViewOptions& options, const QString& dataFolder,
                      const UniformRandom& random, Questions& questions, CommandFileChooser& chooser,
                      QWidget* parent);
