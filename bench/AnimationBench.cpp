@@ -11,20 +11,15 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <random>
 
 namespace wem::bench {
 namespace {
 
 constexpr int kFramePauseMs = 10;
 
-UniformRandom seededRandom() {
-    auto engine = std::make_shared<std::mt19937>(1901);
-    return [engine] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*engine); };
-}
-
 AnimationTrack springTrack() {
-    const AnimationTrackBuild built = buildAnimationTrack(finishedSpring(), seededRandom());
+    const AnimationTrackBuild built =
+        buildAnimationTrack(finishedSpring(), SeededUniformRandom(1901));
     return built.track.value_or(AnimationTrack{});
 }
 

@@ -3,6 +3,7 @@
 #include "animation/AnimationPlayer.h"
 #include "editors/PositionEditors.h"
 #include "editors/UnitColoursDialog.h"
+#include "export/AnimationExport.h"
 #include "export/BitmapExport.h"
 #include "game/AboutBox.h"
 #include "game/CommandFileDialogs.h"
@@ -59,6 +60,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <random>
 
 namespace wem::app {
 
@@ -153,6 +155,9 @@ void MainWindow::createActions() {
     mnuFileExportBMP = addMenuAction(mnuFile, "mnuFileExportBMP", tr("Export &bitmap"));
     mnuFile->addSeparator();
     mnuFileAnimateMove = addMenuAction(mnuFile, "mnuFileAnimateMove", tr("Animate &move"));
+    mnuFileExportAnimation =
+        addMenuAction(mnuFile, "mnuFileExportAnimation", tr("Export an&imation"));
+    mnuFileExportAnimation->setStatusTip(tr("Write the season's animation to a WebP or PNG file"));
     mnuFileAnimate = addMenuAction(mnuFile, "mnuFileAnimate", tr("Animate &game"));
     mnuFile->addSeparator();
     mnuFileExit = addMenuAction(mnuFile, "mnuFileExit", tr("E&xit"));
@@ -432,6 +437,13 @@ void MainWindow::createOutputCommands() {
             &AnimationPlayer::mnuFileAnimateMove_Click);
     connect(mnuFileAnimate, &QAction::triggered, m_animation,
             &AnimationPlayer::mnuFileAnimate_Click);
+    connect(mnuFileAnimateMove, &QAction::enabledChanged, mnuFileExportAnimation,
+            &QAction::setEnabled);
+    connect(mnuFileExportAnimation, &QAction::triggered, this, [this] {
+        CommandFileDialogs dialogs;
+        ExportAnimation(m_game, viewOptions(), m_programFolder,
+                        SeededUniformRandom(std::random_device{}()), *m_questions, dialogs, this);
+    });
     connect(mnuFilePrint, &QAction::triggered, this,
             [this] { PrintCommand(this, picMap->image(), m_game, m_programFolder, *m_questions); });
     connect(mnuFileExportText, &QAction::triggered, this, [this] {
@@ -440,7 +452,8 @@ void MainWindow::createOutputCommands() {
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this] {
         CommandFileDialogs dialogs;
-        ExportBitmap(picMap->image(), m_game, *m_questions, dialogs, this);
+        ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder}, *m_questions,
+                     dialogs, ChooseResolution, this);
     });
     connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game, *m_questions); });
     connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap->image()); });

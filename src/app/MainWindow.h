@@ -201,6 +201,7 @@ private:
     QAction* mnuFileExportText;
     QAction* mnuFileExportBMP;
     QAction* mnuFileAnimateMove;
+    QAction* mnuFileExportAnimation;
     QAction* mnuFileAnimate;
     QAction* mnuFileExit;
 

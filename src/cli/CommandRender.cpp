@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "HeadlessMap.h"
 #include "game/ViewOptions.h"
 #include "view/Fonts.h"
 #include "view/MapSurface.h"
@@ -6,38 +7,15 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QString>
-#include <cstdio>
 
 namespace wem::cli {
 
 namespace {
 
-MapStyle styleNamed(const std::string& name) {
-    if (name == "colour3d") {
-        return MapStyle::Colour3D;
-    }
-    if (name == "colour") {
-        return MapStyle::Colour;
-    }
-    if (name == "grey") {
-        return MapStyle::Grey;
-    }
-    if (name == "bw") {
-        return MapStyle::BlackWhite;
-    }
-    throw InputError("unknown style \"" + name + "\"; the styles are colour3d, colour, grey, bw");
-}
-
 ViewOptions viewOptions(const Invocation& invocation) {
-    ViewOptions options;
-    if (invocation.has("--style")) {
-        options.style = styleNamed(invocation.value("--style"));
-    }
-    options.showCentreCount = invocation.has("--centre-count");
+    ViewOptions options = MapOptions(invocation);
     options.showCentreOwners = invocation.has("--owners");
-    options.colourBordersByOwner = invocation.has("--borders");
     return options;
 }
 
@@ -67,14 +45,6 @@ void saveImage(const QImage& image, const std::string& path, const char* format)
     WriteOutput(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
-// Qt's own notes about the headless platform (no runtime folder, say) are not the
-// command's output; only its critical messages reach stderr.
-void keepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "wem-cli: error: %s\n", qPrintable(text));
-    }
-}
-
 // wem-cli render IN OUT: the game file drawn as the window's map shows it, headless.
 int runRender(const Invocation& invocation) {
     const std::string& out = invocation.operands[1];
@@ -83,12 +53,7 @@ int runRender(const Invocation& invocation) {
     Game game = LoadMap(invocation.dataFolder);
     ReadGame(game, invocation.operands[0], invocation.dataFolder);
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(keepOnlyCriticalMessages);
-    int argc = 1;
-    char name[] = "wem-cli";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    const HeadlessGui gui;
 
     view::MapSurface surface;
     surface.setFont(view::MapFont());
@@ -109,10 +74,10 @@ const Command kRenderCommand = {
     .summary = "Draws IN's map as the window shows it into OUT, a .png or .bmp file.",
     .options =
         {
-            {"--style", "colour3d|colour|grey|bw", "the map style (default colour3d)"},
-            {"--centre-count", nullptr, "as Show centre count: a key of the centres each owns"},
+            kStyleOption,
+            kCentreCountOption,
             {"--owners", nullptr, "as Show centre owners: each centre's owner on a plate"},
-            {"--borders", nullptr, "as Colour borders by owner"},
+            kBordersOption,
         },
     .run = runRender,
 };

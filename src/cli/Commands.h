@@ -18,6 +18,7 @@ extern const Command kProvinceAtCommand;
 extern const Command kMapCheckCommand;
 #ifdef WEM_CLI_RENDER
 extern const Command kRenderCommand;
+extern const Command kAnimateCommand;
 #endif
 
 } // namespace wem::cli

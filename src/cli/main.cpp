@@ -8,7 +8,7 @@ const wem::cli::Command* const kCommands[] = {
     &wem::cli::kResolveCommand, &wem::cli::kNextCommand,       &wem::cli::kReportCommand,
     &wem::cli::kPasteCommand,   &wem::cli::kProvinceAtCommand, &wem::cli::kMapCheckCommand,
 #ifdef WEM_CLI_RENDER
-    &wem::cli::kRenderCommand,
+    &wem::cli::kRenderCommand,  &wem::cli::kAnimateCommand,
 #endif
 };
 

@@ -90,17 +90,18 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
                   "mnuFileRecent Open &recent", "mnuFileSave &Save", "mnuFileSaveAs Save &As", "-",
                   "mnuFilePrint &Print", "-", "mnuFileExportText Export &text",
                   "mnuFileExportBMP Export &bitmap", "-", "mnuFileAnimateMove Animate &move",
-                  "mnuFileAnimate Animate &game", "-", "mnuFileExit E&xit"}));
+                  "mnuFileExportAnimation Export an&imation", "mnuFileAnimate Animate &game", "-",
+                  "mnuFileExit E&xit"}));
     EXPECT_EQ(entries(menu("mnuEdit")),
               (std::vector<std::string>{"mnuEditCopyText Copy &text", "mnuEditCopyMap &Copy map"}));
-    EXPECT_EQ(entries(menu("mnuGame")),
-              (std::vector<std::string>{
-                  "mnuGameEnterOrders Enter &orders", "mnuGameEnterRetreats Enter &retreats",
-                  "mnuGameEnterAdjustments Enter &adjustments",
-                  "mnuGameSeasonFinished Season &finished", "-", "mnuGameEditUnits Edit &units",
-                  "mnuGameEditProvinces Edit &provinces", "mnuGameEditSeason Edit &season",
-                  "mnuGameEditTitle Edit &title", "mnuGameEditNames Edit &names", "-",
-                  "mnuGameRules R&ules"}));
+    EXPECT_EQ(
+        entries(menu("mnuGame")),
+        (std::vector<std::string>{
+            "mnuGameEnterOrders Enter &orders", "mnuGameEnterRetreats Enter &retreats",
+            "mnuGameEnterAdjustments Enter &adjustments", "mnuGameSeasonFinished Season &finished",
+            "-", "mnuGameEditUnits Edit &units", "mnuGameEditProvinces Edit &provinces",
+            "mnuGameEditSeason Edit &season", "mnuGameEditTitle Edit &title",
+            "mnuGameEditNames Edit &names", "-", "mnuGameRules R&ules"}));
     EXPECT_EQ(
         entries(menu("mnuMap")),
         (std::vector<std::string>{

@@ -235,5 +235,96 @@ TEST_F(CliRenderTest, AnUnwritableOutputExitsWithOneAndKeepsTheOldFile) {
     EXPECT_EQ(noFolder.status, 1) << noFolder.err;
 }
 
+// wem-cli animate: a finished Spring in which England's fleet sails and a French army
+// bounces, on the same plain bitmaps.
+class CliAnimateTest : public CliRenderTest {
+protected:
+    void SetUp() override {
+        CliRenderTest::SetUp();
+        Game season = game;
+        season.stage = "finished";
+        season.gameText.append("  ENG F(edi) - NWG  ");
+        season.gameText.append("[ FRA A(par) - bur ]  bounced");
+        ASSERT_FALSE(WriteGameFile(season, work.file("s01.wem")).has_value());
+    }
+
+    Rendered animate(const std::vector<std::string>& words) {
+        std::vector<std::string> command = {"--data", data.path(), "animate"};
+        command.insert(command.end(), words.begin(), words.end());
+        return test::runCli(work, command);
+    }
+
+    // The number of frames an animated PNG names in its acTL chunk.
+    std::uint32_t apngFrames(const std::string& name) const {
+        const std::string bytes = work.read(name);
+        const std::size_t at = bytes.find("acTL");
+        return at == std::string::npos ? 0 : readBigEndian(bytes, at + 4);
+    }
+
+    static std::uint32_t readBigEndian(const std::string& bytes, std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return value;
+    }
+};
+
+TEST_F(CliAnimateTest, WritesAnimatedWebpOrPngByTheExtension) {
+    const std::string in = work.file("s01.wem");
+    ASSERT_EQ(animate({in, work.file("s01.webp")}).status, 0);
+    const std::string webp = work.read("s01.webp");
+    EXPECT_EQ(webp.substr(0, 4), "RIFF");
+    EXPECT_EQ(webp.substr(8, 8), "WEBPVP8X");
+    EXPECT_NE(webp.find("ANIM"), std::string::npos);
+    // "-" as OUT: the same animation as WebP on stdout (no unit is dislodged, so no random
+    // flicker makes two runs differ).
+    const Rendered toStdout = animate({in, "-"});
+    ASSERT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_TRUE(toStdout.out == webp);
+
+    for (const char* name : {"s01.png", "s01.APNG"}) {
+        const Rendered result = animate({in, work.file(name), "--style", "grey"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(work.read(name).substr(0, 8), "\x89PNG\r\n\x1a\n");
+        // The fleet is under way at every step: no two frames are the same.
+        EXPECT_EQ(apngFrames(name), 201u) << name;
+    }
+    EXPECT_EQ(work.read("s01.png"), work.read("s01.APNG"));
+}
+
+TEST_F(CliAnimateTest, BadRequestsExitWithTwoAndWriteNothing) {
+    const std::string finished = work.file("s01.wem");
+    const std::string out = work.file("out.webp");
+    const std::vector<std::vector<std::string>> requests = {
+        {finished},
+        {finished, work.file("out.gif")},
+        {finished, out, "--style", "sepia"},
+        {finished, out, "--owners"},
+        {work.file("start.wem"), out},
+        {work.file("missing.wem"), out},
+    };
+    for (const std::vector<std::string>& request : requests) {
+        SCOPED_TRACE(request.back());
+        const Rendered result = animate(request);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+        EXPECT_FALSE(std::filesystem::exists(work.file("out.gif")));
+    }
+    std::filesystem::remove(data.file("map.bmp"));
+    const Rendered noBitmap = animate({finished, out});
+    EXPECT_EQ(noBitmap.status, 2);
+    EXPECT_NE(noBitmap.err.find("map.bmp"), std::string::npos) << noBitmap.err;
+}
+
+TEST_F(CliAnimateTest, AnOutputThatCannotBeWrittenExitsWithOne) {
+    const Rendered result =
+        animate({work.file("s01.wem"), work.file("no/such/folder/s01.png"), "--style", "bw"});
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_EQ(test::lineCount(result.err), 1) << result.err;
+}
+
 } // namespace
 } // namespace wem

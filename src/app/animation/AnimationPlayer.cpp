@@ -2,9 +2,9 @@
 
 #include "MainWindow.h"
 #include "animation/AnimationControls.h"
-#include "animation/AnimationTrack.h"
 #include "animation/FramePainter.h"
 #include "animation/SeasonFiles.h"
+#include "animation/SeasonFrames.h"
 #include "game/GameFile.h"
 #include "map/MapPicture.h"
 #include "view/Fonts.h"
@@ -15,21 +15,15 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <optional>
+#include <random>
 
 namespace wem::app {
-
-namespace {
-
-constexpr std::chrono::milliseconds kFramePause{10};
-constexpr std::chrono::milliseconds kSeasonPause{1000};
-
-} // namespace
 
 AnimationPlayer::AnimationPlayer(MainWindow& window, MapPicture& picMap, QLabel& lblFileName,
                                  QBoxLayout& panelPlace, QString programFolder)
     : QObject(&window), m_window(window), picMap(picMap), lblFileName(lblFileName),
       m_panelPlace(panelPlace), m_programFolder(std::move(programFolder)),
-      fraAnimation(new AnimationControls), m_random(std::random_device{}()) {
+      fraAnimation(new AnimationControls), m_random(SeededUniformRandom(std::random_device{}())) {
     setObjectName(QStringLiteral("animationPlayer"));
     Timer1.setSingleShot(true);
     Timer2.setSingleShot(true);
@@ -112,36 +106,33 @@ void AnimationPlayer::AnimateFile(const Game& season) {
     fraAnimation->enableSeasonSteps(AnimationCommand == Command::Nothing);
     AnimationCommand = Command::Nothing;
 
-    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
-    const AnimationTrackBuild built =
-        buildAnimationTrack(season, [this, &uniform] { return uniform(m_random); });
-    if (!built.track) {
-        m_window.questions().tell(built.error, Questions::Icon::Exclamation);
+    SeasonFrames frames(season, m_programFolder, m_random);
+    if (!frames.error().empty()) {
+        m_window.questions().tell(frames.error(), Questions::Icon::Exclamation);
         return;
     }
     // The Map menu is read at every frame, so a style or the centre count chosen while the
     // animation plays shows at once. A view that shows the map at another scale gets the
     // frames painted at that scale too.
-    FramePainter painter(season, m_programFolder);
     const double scale = picMap.sharpScale();
     std::optional<FramePainter> sharp;
     if (scale != 1.0) {
         sharp.emplace(season, m_programFolder, scale);
     }
-    const AnimationTrack& track = *built.track;
-    for (int frame = 0; frame <= track.lastFrame; ++frame) {
+    for (int frame = 0; frame <= frames.lastFrame(); ++frame) {
         Timer2.start();
-        const Frame composed = composeFrame(track, frame);
+        const Frame composed = frames.compose(frame);
         const ViewOptions options = m_window.viewOptions();
-        const QImage& image = painter.paint(composed, options);
-        if (!painter.error().isEmpty()) {
-            m_window.questions().tell(painter.error().toStdString(), Questions::Icon::Critical);
+        const QImage& image = frames.paint(composed, options);
+        if (!frames.paintError().isEmpty()) {
+            m_window.questions().tell(frames.paintError().toStdString(), Questions::Icon::Critical);
             return;
         }
         picMap.setImage(image);
         if (sharp) {
             picMap.setSharpImage(sharp->paint(composed, options), scale);
         }
+        emit frameShown();
         waitFor(Timer2, true);
         if (AnimationCommand != Command::Nothing || m_windowClosed) {
             return;

@@ -5,13 +5,13 @@
 // pause (Timer1). The waits keep the window answering the user, and fraAnimation's buttons
 // only set the animation command that the playback reads after each wait.
 
+#include "animation/AnimationTrack.h"
 #include "model/Game.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <chrono>
-#include <random>
 
 class QBoxLayout;
 class QLabel;
@@ -51,6 +51,8 @@ public:
 signals:
     // Animate game shows the file at this path next.
     void fileShown(const QString& path);
+    // picMap shows the next frame of the season.
+    void frameShown();
     // A button was pressed or the window is closing.
     void commandGiven();
 
@@ -77,7 +79,7 @@ private:
     Command AnimationCommand = Command::Nothing;
     bool m_playing = false;
     bool m_windowClosed = false;
-    std::mt19937 m_random;
+    UniformRandom m_random;
     QList<QWidget*> m_hiddenPanels;
 };
 

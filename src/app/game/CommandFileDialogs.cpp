@@ -34,7 +34,8 @@ QStringList TextFileFilters() {
 }
 
 QStringList BitmapFileFilters() {
-    return {QStringLiteral("Bitmap files: *.bmp (*.bmp)"), QStringLiteral("All files: *.* (*)")};
+    return {QStringLiteral("Bitmap files: *.bmp (*.bmp)"),
+            QStringLiteral("PNG files: *.png (*.png)"), QStringLiteral("All files: *.* (*)")};
 }
 
 // The chosen name is kept as typed: no extension is added to it.

@@ -35,7 +35,7 @@ QString CommandDialogTitle(const char* words);
 
 // Text files, then all files.
 QStringList TextFileFilters();
-// Bitmap files, then all files.
+// Bitmap files, PNG files, then all files.
 QStringList BitmapFileFilters();
 
 class CommandFileDialogs : public CommandFileChooser {

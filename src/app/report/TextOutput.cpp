@@ -4,9 +4,11 @@
 #include "model/TextFile.h"
 #include "report/OutputFileName.h"
 #include "report/SeasonReport.h"
+#include "report/WebReport.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
 #include <variant>
@@ -20,6 +22,24 @@ void tellNotWritten(Questions& questions, const FileError& error) {
 }
 
 } // namespace
+
+QStringList ReportFileFilters() {
+    return {QStringLiteral("Text files: *.txt (*.txt)"),
+            QStringLiteral("Markdown files: *.md (*.md *.markdown)"),
+            QStringLiteral("HTML files: *.html (*.html *.htm)"),
+            QStringLiteral("All files: *.* (*)")};
+}
+
+ReportFormat ReportFormatFor(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("md") || suffix == QLatin1String("markdown")) {
+        return ReportFormat::Markdown;
+    }
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) {
+        return ReportFormat::Html;
+    }
+    return ReportFormat::Text;
+}
 
 void CopyText(const Game& game, Questions& questions) {
     if (auto error = WriteSeasonReport(game, kCopyTextFile)) {
@@ -47,13 +67,13 @@ bool OpenInTextEditor(const QString& path) {
 
 void ExportText(const Game& game, Questions& questions, CommandFileChooser& chooser,
                 QWidget* parent, const EditorStarter& startEditor) {
-    const FileDialogRequest request{CommandDialogTitle(" Export Text"), TextFileFilters(),
+    const FileDialogRequest request{CommandDialogTitle(" Export Text"), ReportFileFilters(),
                                     QString::fromStdString(ProposedOutputFileName(game, ".txt"))};
     const std::optional<QString> path = chooser.chooseFileToSave(parent, request);
     if (!path) {
         return;
     }
-    if (auto error = WriteSeasonReport(game, path->toStdString())) {
+    if (auto error = WriteSeasonReport(game, path->toStdString(), ReportFormatFor(*path))) {
         tellNotWritten(questions, *error);
         return;
     }

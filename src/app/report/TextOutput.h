@@ -1,12 +1,15 @@
 #pragma once
 
-// Copy text and Export text: the season report on the clipboard and in a text file that
-// is then opened in the desktop's text editor.
+// Copy text and Export text: the season report on the clipboard and in a file that is
+// then opened in the desktop's text editor. Export text writes the plain text, or the same
+// report as Markdown or HTML when the file's name ends in .md or .html.
 
 #include "game/Questions.h"
 #include "model/Game.h"
+#include "report/WebReport.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -17,6 +20,13 @@ class CommandFileChooser;
 
 // The temporary file of Copy text, in the working folder; it stays after the copy.
 inline constexpr const char* kCopyTextFile = "wem_text.tmp";
+
+// Text files, Markdown files, HTML files, then all files.
+QStringList ReportFileFilters();
+
+// Markdown for a name ending in .md or .markdown, HTML for .html or .htm (in any letter
+// case), otherwise the text.
+ReportFormat ReportFormatFor(const QString& path);
 
 // Writes the report to wem_text.tmp, reads it back and puts it on the clipboard, every
 // line ended by CR LF. A file that cannot be written or read is reported and the clipboard
@@ -30,9 +40,9 @@ using EditorStarter = std::function<bool(const QString& path)>;
 // the desktop has none or it cannot be started.
 bool OpenInTextEditor(const QString& path);
 
-// Asks for a file (proposing "s05.txt" after Spring 1905), writes the report to it and
-// opens it in the editor. Cancel does nothing; a failure to write or to start the editor
-// is reported (the written file stays).
+// Asks for a file (proposing "s05.txt" after Spring 1905), writes the report to it in the
+// format its name asks for and opens it in the editor. Cancel does nothing; a failure to
+// write or to start the editor is reported (the written file stays).
 void ExportText(const Game& game, Questions& questions, CommandFileChooser& chooser,
                 QWidget* parent, const EditorStarter& startEditor);
 

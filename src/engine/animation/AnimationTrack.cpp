@@ -3,6 +3,9 @@
 #include "animation/AnimateStep.h"
 #include "model/Lookups.h"
 
+#include <memory>
+#include <random>
+
 namespace wem {
 
 namespace {
@@ -75,6 +78,11 @@ std::array<int, kCountryCount> centresOwned(const Game& game, std::string Provin
 }
 
 } // namespace
+
+UniformRandom SeededUniformRandom(unsigned seed) {
+    auto engine = std::make_shared<std::mt19937>(seed);
+    return [engine] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*engine); };
+}
 
 AnimationTrackBuild buildAnimationTrack(const Game& game, const UniformRandom& random) {
     AnimatedUnitsRead read = readAnimatedUnits(game);

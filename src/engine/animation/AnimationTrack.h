@@ -14,6 +14,9 @@ namespace wem {
 // Uniformly distributed random numbers in [0, 1).
 using UniformRandom = std::function<float()>;
 
+// The numbers of a Mersenne twister started from the seed: the same seed, the same numbers.
+UniformRandom SeededUniformRandom(unsigned seed);
+
 // Everything the animation of one finished season shows, computed before the first frame:
 // the units with their positions and visibility at every step, and for the adjustment
 // frames of an autumn which of them show. Frames 0 .. kMoveSteps play the moves and

@@ -12,18 +12,6 @@ namespace {
 
 constexpr std::string_view kAdjustmentHeading = "ADJUSTMENTS";
 
-class ReportWriter {
-public:
-    void line(std::string_view text) {
-        m_text += text;
-        m_text += "\r\n";
-    }
-    const std::string& text() const { return m_text; }
-
-private:
-    std::string m_text;
-};
-
 // A line belongs to a country when its characters 3 to 5 are the abbreviation.
 bool belongsTo(const std::string& line, const std::string& abbrev) {
     return line.size() >= 5 && line.compare(2, 3, abbrev) == 0;
@@ -52,20 +40,17 @@ std::string withoutCountry(const std::string& line) {
     return line.substr(0, 1) + line.substr(5);
 }
 
-void writeCountryBlocks(const Game& game, int lines, ReportWriter& report) {
+void addCountryBlocks(const Game& game, int lines, SeasonReport& report) {
     for (const Country& country : game.countries) {
-        bool headed = false;
+        ReportSection block{countryHeading(country), {}};
         for (int line = 1; line <= lines; ++line) {
             const std::string& text = game.gameText[line];
-            if (!belongsTo(text, country.abbrev)) {
-                continue;
+            if (belongsTo(text, country.abbrev)) {
+                block.lines.push_back(withoutCountry(text));
             }
-            if (!headed) {
-                report.line("");
-                report.line(countryHeading(country));
-                headed = true;
-            }
-            report.line(withoutCountry(text));
+        }
+        if (!block.lines.empty()) {
+            report.sections.push_back(std::move(block));
         }
     }
 }
@@ -80,36 +65,54 @@ std::string centresOwnedLine(const Game& game, const Country& country) {
     return line + " (" + std::to_string(countCentresOwnedBy(game, country.abbrev)) + ")";
 }
 
-void writeAdjustments(const Game& game, int firstAdjustment, ReportWriter& report) {
-    report.line("");
-    report.line(kAdjustmentHeading);
+void addAdjustments(const Game& game, int firstAdjustment, SeasonReport& report) {
+    ReportSection adjustments{std::string(kAdjustmentHeading), {}};
     for (int line = firstAdjustment; line <= game.gameText.count(); ++line) {
-        report.line(game.gameText[line]);
+        adjustments.lines.push_back(game.gameText[line]);
     }
-    report.line("");
-    report.line("SUPPLY CENTRES OWNED");
+    report.sections.push_back(std::move(adjustments));
+    ReportSection centres{"SUPPLY CENTRES OWNED", {}};
     for (const Country& country : game.countries) {
-        report.line(centresOwnedLine(game, country));
+        centres.lines.push_back(centresOwnedLine(game, country));
     }
+    report.sections.push_back(std::move(centres));
+}
+
+void addLine(std::string& text, std::string_view line) {
+    text += line;
+    text += "\r\n";
 }
 
 } // namespace
 
-std::string SeasonReportText(const Game& game) {
-    ReportWriter report;
-    report.line(game.title);
-    report.line(game.season + " " + std::to_string(game.year));
+SeasonReport BuildSeasonReport(const Game& game) {
+    SeasonReport report{game.title, game.season + " " + std::to_string(game.year), {}};
     if (game.gameText.empty()) {
-        return report.text();
+        return report;
     }
     const int movementLines = movementLineCount(game);
-    writeCountryBlocks(game, movementLines, report);
+    addCountryBlocks(game, movementLines, report);
     // The heading is line movementLines + 1; the section needs a line after it.
     const int firstAdjustment = movementLines + 2;
     if (firstAdjustment <= game.gameText.count()) {
-        writeAdjustments(game, firstAdjustment, report);
+        addAdjustments(game, firstAdjustment, report);
     }
-    return report.text();
+    return report;
+}
+
+std::string SeasonReportText(const Game& game) {
+    const SeasonReport report = BuildSeasonReport(game);
+    std::string text;
+    addLine(text, report.title);
+    addLine(text, report.seasonLine);
+    for (const ReportSection& section : report.sections) {
+        addLine(text, "");
+        addLine(text, section.heading);
+        for (const std::string& line : section.lines) {
+            addLine(text, line);
+        }
+    }
+    return text;
 }
 
 std::optional<FileError> WriteSeasonReport(const Game& game, const std::string& fileName) {

@@ -1,6 +1,7 @@
 #include "report/TextOutput.h"
 
 #include "report/SeasonReport.h"
+#include "report/WebReport.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TempFolder.h"
@@ -88,6 +89,30 @@ TEST_F(TextOutputTest, ExportTextProposesTheSeasonNameWritesTheReportAndOpensIt)
     EXPECT_TRUE(chooser.saveRequests[0].filters.front().startsWith(QStringLiteral("Text files")));
     EXPECT_EQ(folder.read("report.txt"), SeasonReportText(board.game));
     EXPECT_EQ(opened, std::vector<QString>{target});
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+// The text filter comes first and any other name gets the text, as before the web formats.
+TEST_F(TextOutputTest, ExportTextWritesMarkdownOrHtmlWhenTheNameAsksForIt) {
+    board.text("  ENG A(lon) - par  ");
+    const struct {
+        const char* name;
+        ReportFormat format;
+    } cases[] = {
+        {"report.md", ReportFormat::Markdown}, {"report.HTML", ReportFormat::Html},
+        {"report.htm", ReportFormat::Html},    {"report.markdown", ReportFormat::Markdown},
+        {"report", ReportFormat::Text},        {"report.html.txt", ReportFormat::Text},
+    };
+    for (const auto& c : cases) {
+        chooser.answers.push_back(QString::fromStdString(folder.file(c.name)));
+        ExportText(board.game, questions, chooser, nullptr, [](const QString&) { return true; });
+        EXPECT_EQ(folder.read(c.name), SeasonReportIn(board.game, c.format)) << c.name;
+    }
+    const QStringList filters = chooser.saveRequests.front().filters;
+    ASSERT_EQ(filters.size(), 4);
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Text files")));
+    EXPECT_TRUE(filters[1].contains(QStringLiteral("(*.md *.markdown)")));
+    EXPECT_TRUE(filters[2].contains(QStringLiteral("(*.html *.htm)")));
     EXPECT_TRUE(questions.asked.empty());
 }
 

@@ -333,21 +333,28 @@ TEST_F(RedrawMapTest, AtAnotherResolutionTheMapIsDrawnAgainScaled) {
     }
 }
 
+// 2 x 2 blocks of image pixels that are not all of one colour: none in a picture whose
+// pixels were only doubled.
+int mixedBlocks(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            n += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p ||
+                         image.pixel(x + 1, y + 1) != p
+                     ? 1
+                     : 0;
+        }
+    }
+    return n;
+}
+
 // Finer than an enlarged copy, whose every 2 x 2 block would be of one colour.
 TEST_F(RedrawMapTest, AtTwiceTheResolutionTheMapIsNotAnEnlargedCopy) {
     ViewOptions options;
     options.showCentreOwners = true;
     surface.setResolution(2.0);
-    const QImage sharp = draw(options);
-    int mixedBlocks = 0;
-    for (int y = 0; y < sharp.height(); y += 2) {
-        for (int x = 0; x < sharp.width(); x += 2) {
-            const QRgb p = sharp.pixel(x, y);
-            mixedBlocks += sharp.pixel(x + 1, y) != p || sharp.pixel(x, y + 1) != p ||
-                           sharp.pixel(x + 1, y + 1) != p;
-        }
-    }
-    EXPECT_GT(mixedBlocks, 2000);
+    EXPECT_GT(mixedBlocks(draw(options)), 2000);
 }
 
 TEST_F(RedrawMapTest, AMissingBitmapIsReportedAndLeavesAnEmptySurface) {
@@ -360,6 +367,40 @@ TEST_F(RedrawMapTest, AMissingBitmapIsReportedAndLeavesAnEmptySurface) {
     EXPECT_EQ(countPixels(surface.image(), surface.image().rect(),
                           [](QRgb p) { return p != qRgb(255, 255, 255); }),
               0);
+}
+
+// At resolution 2 the same map is drawn with twice the pixels each way: the units stand
+// where they stood, letters and shapes get edges a doubled picture cannot have, and the
+// picture reduced to the map's size is the one drawn at resolution 1 but for those edges.
+TEST_F(RedrawMapTest, AtResolutionTwoTheMapIsDrawnWithTwiceThePixels) {
+    ViewOptions options;
+    options.style = MapStyle::Colour;
+    options.showCentreCount = true;
+    options.colourBordersByOwner = true;
+    const QImage single = draw(options).convertToFormat(QImage::Format_RGB32);
+    const double scaleWidth = surface.scaleWidth();
+    const QPoint lvp = unitPoint("lvp");
+    surface.setResolution(2.0);
+    const QImage twice = draw(options).convertToFormat(QImage::Format_RGB32);
+
+    EXPECT_EQ(twice.size(), single.size() * 2);
+    EXPECT_EQ(surface.mapSize(), single.size());
+    EXPECT_EQ(surface.scaleWidth(), scaleWidth);
+    EXPECT_EQ(twice.pixel(lvp * 2), single.pixel(lvp));
+    EXPECT_GT(mixedBlocks(twice), 2000);
+
+    const QImage reduced =
+        twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    long difference = 0;
+    for (int y = 0; y < single.height(); ++y) {
+        for (int x = 0; x < single.width(); ++x) {
+            const QRgb a = single.pixel(x, y);
+            const QRgb b = reduced.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    EXPECT_LT(static_cast<double>(difference) / (single.width() * single.height()), 6.0);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "game/StartPosition.h"
 #include "model/Lookups.h"
 #include "model/MapDefinition.h"
+#include "support/TextLines.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,15 +14,6 @@
 
 namespace wem {
 namespace {
-
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> result;
-    for (std::string word; in >> word;) {
-        result.push_back(word);
-    }
-    return result;
-}
 
 const std::string kLand = "cly edi lvp yor wal lon bre par pic bur gas mar spa por bel hol kie "
                           "ber pru mun sil ruh den nwy swe fin stp mos lvn war ukr sev boh gal "
@@ -51,7 +42,7 @@ protected:
 TEST_F(StandardBoard, HasTheClassicLocationsWithCoastsAfterTheirProvince) {
     std::set<std::string> expected;
     for (const std::string* list : {&kLand, &kSeas, &kCoasts}) {
-        for (const std::string& abbrev : words(*list)) {
+        for (const std::string& abbrev : test::WordsOf(*list)) {
             expected.insert(abbrev);
         }
     }
@@ -95,7 +86,7 @@ TEST_F(StandardBoard, HasThirtyFourCentresAndTheWholeHomeTerritories) {
     const std::string neutralCentres = "nwy swe den hol bel spa por tun ser rum bul gre";
     std::map<std::string, std::string> expectedHome;
     for (const auto& [country, list] : homeTerritory) {
-        for (const std::string& abbrev : words(list)) {
+        for (const std::string& abbrev : test::WordsOf(list)) {
             expectedHome[abbrev] = country;
         }
     }
@@ -118,7 +109,7 @@ TEST_F(StandardBoard, HasThirtyFourCentresAndTheWholeHomeTerritories) {
     for (const auto& [country, list] : homeTerritory) {
         EXPECT_EQ(homeCentres[country], country == "RUS" ? 4 : 3) << country;
     }
-    for (const std::string& abbrev : words(neutralCentres)) {
+    for (const std::string& abbrev : test::WordsOf(neutralCentres)) {
         EXPECT_TRUE(province(abbrev).supplyCentre) << abbrev;
     }
 }
@@ -140,12 +131,12 @@ TEST_F(StandardBoard, NeighboursAreSymmetricAndFleetsUseCoasts) {
             EXPECT_FALSE(MayStand(game, "A", coast)) << coast;
         }
     }
-    for (const std::string& sea : words(kSeas)) {
+    for (const std::string& sea : test::WordsOf(kSeas)) {
         EXPECT_FALSE(MayStand(game, "A", sea)) << sea;
         EXPECT_TRUE(MayStand(game, "F", sea)) << sea;
     }
     for (const std::string& inland :
-         words("par bur mun ruh sil boh tyr vie bud gal war mos ukr ser")) {
+         test::WordsOf("par bur mun ruh sil boh tyr vie bud gal war mos ukr ser")) {
         EXPECT_TRUE(MayStand(game, "A", inland)) << inland;
         EXPECT_FALSE(MayStand(game, "F", inland)) << inland;
     }

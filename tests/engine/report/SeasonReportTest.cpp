@@ -2,6 +2,7 @@
 
 #include "support/TempFolder.h"
 #include "support/TestBoard.h"
+#include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,14 +12,6 @@ namespace wem {
 namespace {
 
 using test::TestBoard;
-
-std::string crlfLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
 
 // lon and yor English, par French, mun neutral; bur is no centre.
 TestBoard reportBoard(const std::vector<std::string>& text) {
@@ -99,7 +92,7 @@ TEST(SeasonReport, Sections) {
         SCOPED_TRACE(c.name);
         Game game = reportBoard(c.text).game;
         game.countries[1].player = "Ann";
-        EXPECT_EQ(SeasonReportText(game), crlfLines(c.report));
+        EXPECT_EQ(SeasonReportText(game), test::CrlfLines(c.report));
     }
 }
 
@@ -118,7 +111,7 @@ TEST(SeasonReport, WritesTheFileWithCrLf) {
     Game game = reportBoard(kMovementText).game;
     game.countries[1].player = "Ann";
     ASSERT_FALSE(WriteSeasonReport(game, folder.file("Report.TXT")).has_value());
-    EXPECT_EQ(folder.read("Report.TXT"), crlfLines(kMovementReport));
+    EXPECT_EQ(folder.read("Report.TXT"), test::CrlfLines(kMovementReport));
 }
 
 TEST(SeasonReport, AFileThatCannotBeWrittenIsReported) {
