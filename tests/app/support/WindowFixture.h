@@ -46,6 +46,7 @@ protected:
         window->setQuestions(&questions);
         window->setFileChooser(&files);
         window->setWindowSettingsFile(folder.file(QStringLiteral("window.ini")));
+        window->setRecoveryFolder(folder.file(QStringLiteral("recovery")));
         EXPECT_TRUE(window->Form_Load(commandLineFile));
         window->show();
         // What a shown window does before the user acts: it takes its frame into account.
