@@ -97,10 +97,10 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
           this)),
       m_undoKeys(new UndoKeys(this)),
       m_recovery(new RecoveryKeeper(
-          m_game, [this] { return fileState(); },
-          [this] {
-              return situationUnsaved() || !m_game.retreatList.empty() ||
-                     !m_game.adjustmentList.empty();
+          m_game, [this] { return m_history->current(); },
+          [this](const SituationState& moment) {
+              return situationUnsaved(moment.situation) || !moment.retreatLines.empty() ||
+                     !moment.adjustmentLines.empty();
           },
           [this]() -> Questions& { return *m_questions; }, this)) {
     setObjectName(QStringLiteral("frmMain"));
@@ -851,13 +851,13 @@ void MainWindow::rememberFileSituation() {
 }
 
 // Nothing remembered yet (during start-up) counts as nothing unsaved.
-bool MainWindow::situationUnsaved() const {
+bool MainWindow::situationUnsaved(const SituationSnapshot& situation) const {
     if (!m_savedSituation) {
         return false;
     }
-    const SituationSnapshot now(m_game);
-    const bool inFile = m_history->stack()->isClean() && m_fileSituation && *m_fileSituation == now;
-    return !(*m_savedSituation == now) && !inFile;
+    const bool inFile =
+        m_history->stack()->isClean() && m_fileSituation && *m_fileSituation == situation;
+    return !(*m_savedSituation == situation) && !inFile;
 }
 
 bool MainWindow::maybeSave() {

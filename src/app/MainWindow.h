@@ -171,7 +171,8 @@ private:
     // The situation differs from the one last opened, saved or started, and is not the one
     // the last file opened or saved holds, undone or redone back to (nothing counts as
     // unsaved before the first is remembered).
-    bool situationUnsaved() const;
+    bool situationUnsaved(const SituationSnapshot& situation) const;
+    bool situationUnsaved() const { return situationUnsaved(SituationSnapshot(m_game)); }
     void createUndoActions();
     using StartCommand = std::optional<FileError> (*)(Game&, const std::string&);
     void startSituation(StartCommand command, const QString& step);

@@ -10,12 +10,13 @@
 
 namespace wem::app {
 
-RecoveryKeeper::RecoveryKeeper(const Game& game, std::function<FileState()> file,
-                               std::function<bool()> workToKeep,
+RecoveryKeeper::RecoveryKeeper(const Game& mapGame,
+                               std::function<std::shared_ptr<const SituationState>()> moment,
+                               std::function<bool(const SituationState&)> workToKeep,
                                std::function<Questions&()> questions, QObject* parent)
-    : QObject(parent), m_game(game), m_file(std::move(file)), m_workToKeep(std::move(workToKeep)),
-      m_questions(std::move(questions)), m_folder(DefaultRecoveryFolder()),
-      m_files(RecoveryFiles::fresh(m_folder)) {
+    : QObject(parent), m_mapGame(mapGame), m_moment(std::move(moment)),
+      m_workToKeep(std::move(workToKeep)), m_questions(std::move(questions)),
+      m_folder(DefaultRecoveryFolder()), m_files(RecoveryFiles::fresh(m_folder)) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::write);
 }
@@ -43,11 +44,10 @@ void RecoveryKeeper::closeCleanly() {
     release();
 }
 
-// Lines first: a crash between the two writes leaves a game file with the lines of the
-// same moment or a later one, never a game file without its lines.
 void RecoveryKeeper::write() {
     m_sinceWrite.start();
-    if (!m_workToKeep()) {
+    const std::shared_ptr<const SituationState> moment = m_moment();
+    if (!moment || !m_workToKeep(*moment)) {
         release();
         return;
     }
@@ -55,20 +55,26 @@ void RecoveryKeeper::write() {
         reportOnce("the recovery folder " + m_folder.toStdString() + " cannot be used");
         return;
     }
-    const RecoveryLines lines{m_file(), m_game.retreatList.lines(), m_game.adjustmentList.lines()};
-    auto text = RecoveryLinesText(lines, m_files.linesFile().toStdString());
-    std::optional<FileError> error;
-    if (auto* refused = std::get_if<FileError>(&text)) {
-        error = *refused;
-    } else {
-        error = WriteFileAtomically(m_files.linesFile().toStdString(), std::get<std::string>(text));
-    }
-    if (!error) {
-        error = WriteGameFile(m_game, m_files.gameFile().toStdString());
-    }
-    if (error) {
+    if (auto error = writeFiles(*moment)) {
         reportOnce(error->message());
     }
+}
+
+// Lines first: a crash between the two writes leaves a game file with the lines of the
+// same moment or a later one, never a game file without its lines.
+std::optional<FileError> RecoveryKeeper::writeFiles(const SituationState& moment) {
+    const RecoveryLines lines{moment.file, moment.retreatLines, moment.adjustmentLines};
+    auto text = RecoveryLinesText(lines, m_files.linesFile().toStdString());
+    if (auto* refused = std::get_if<FileError>(&text)) {
+        return *refused;
+    }
+    if (auto error =
+            WriteFileAtomically(m_files.linesFile().toStdString(), std::get<std::string>(text))) {
+        return error;
+    }
+    Game game = m_mapGame;
+    moment.situation.restore(game);
+    return WriteGameFile(game, m_files.gameFile().toStdString());
 }
 
 bool RecoveryKeeper::holdLock() {

@@ -3,11 +3,13 @@
 // Keeps the window's unsaved work for recovery after a crash: after every change the
 // situation and the entered lines are written to the window's recovery files, in the event
 // loop and at most once an interval (a second), so that a burst of changes is one write.
-// While there is nothing unsaved (just opened or saved, or undone back to that) the files
-// are removed, and a clean close removes them too.
+// What is written is the moment after the last command, never a situation a command is
+// still changing while it asks a question. While there is nothing unsaved (just opened or
+// saved, or undone back to that) the files are removed, and a clean close removes them too.
 
-#include "game/FileState.h"
+#include "model/FileError.h"
 #include "recovery/RecoveryFiles.h"
+#include "undo/SituationState.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -28,11 +31,12 @@ namespace wem::app {
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
-    // workToKeep tells whether the situation differs from the saved one or lines are
-    // entered; file gives the game's file as it is now.
-    RecoveryKeeper(const Game& game, std::function<FileState()> file,
-                   std::function<bool()> workToKeep, std::function<Questions&()> questions,
-                   QObject* parent);
+    // mapGame has the map data the moments are written with; workToKeep tells whether a
+    // moment's situation differs from the saved one or has lines entered.
+    RecoveryKeeper(const Game& mapGame,
+                   std::function<std::shared_ptr<const SituationState>()> moment,
+                   std::function<bool(const SituationState&)> workToKeep,
+                   std::function<Questions&()> questions, QObject* parent);
     ~RecoveryKeeper() override;
 
     // The folder of the recovery files (DefaultRecoveryFolder unless set before the first
@@ -50,13 +54,14 @@ public:
 
 private:
     void write();
+    std::optional<FileError> writeFiles(const SituationState& moment);
     bool holdLock();
     void release();
     void reportOnce(const std::string& reason);
 
-    const Game& m_game;
-    std::function<FileState()> m_file;
-    std::function<bool()> m_workToKeep;
+    const Game& m_mapGame;
+    std::function<std::shared_ptr<const SituationState>()> m_moment;
+    std::function<bool(const SituationState&)> m_workToKeep;
     std::function<Questions&()> m_questions;
     QString m_folder;
     RecoveryFiles m_files;

@@ -27,6 +27,8 @@ public:
                 QObject* parent);
 
     QUndoStack* stack() const { return m_stack; }
+    // The moment after the last command; none before the first.
+    SituationCommand::Moment current() const { return m_current; }
 
     // After a command: a step named `step` when the work changed since the current moment.
     void record(const QString& step);

@@ -263,6 +263,31 @@ TEST_F(RecoveryTest, WorkOlderThanItsGameFileIsNotOffered) {
     EXPECT_TRUE(recoveryFiles().isEmpty()) << "nothing the game file does not hold";
 }
 
+// A question lets the event loop run in the middle of a resolution; the work written then
+// is the situation before it, not a half-resolved one.
+TEST_F(RecoveryTest, WhatIsWrittenIsTheMomentAfterTheLastCommand) {
+    class AnsweringWhileTheLoopRuns : public ScriptedQuestions {
+    public:
+        std::string askYesNoAll(const std::string& text) override {
+            letRecoveryWrite();
+            return ScriptedQuestions::askYesNoAll(text);
+        }
+    } answering;
+    window->setQuestions(&answering);
+    enterOrder(*window, "FRA A(par) - bur");
+    const std::string entered = gameFileOf(*window);
+    window->findChild<QPushButton*>(QStringLiteral("butOrdersResolve"))->click();
+    ASSERT_FALSE(answering.asked.empty()) << "the unordered units were asked about";
+    EXPECT_EQ(window->game().stage, "finished");
+    const QString written = window->recovery()->files().gameFile();
+    EXPECT_EQ(folder.folder().read("recovery/" + QFileInfo(written).fileName().toStdString()),
+              entered);
+    letRecoveryWrite();
+    EXPECT_EQ(folder.folder().read("recovery/" + QFileInfo(written).fileName().toStdString()),
+              gameFileOf(*window))
+        << "and after it the resolved situation";
+}
+
 TEST_F(RecoveryTest, AFolderThatCannotBeUsedIsSaidOnce) {
     folder.folder().write("taken", "a file where the folder would be");
     auto w = another();
