@@ -33,8 +33,12 @@
 #include "orders/PasteCommand.h"
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
+#include "recovery/RecoveryKeeper.h"
+#include "recovery/RecoveryOffer.h"
 #include "report/TextOutput.h"
 #include "rules/RulesMenu.h"
+#include "undo/UndoHistory.h"
+#include "undo/UndoKeys.h"
 #include "view/CentrePictures.h"
 #include "view/Fonts.h"
 #include "view/RedrawMap.h"
@@ -58,6 +62,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <cmath>
 #include <random>
@@ -88,9 +93,22 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
       m_fileChooser(m_fileDialogs.get()),
       m_dialogEditors(std::make_unique<DialogEditors>(
           m_game, [this] { return viewOptions().style; }, this)),
-      m_positionEditors(m_dialogEditors.get()) {
+      m_positionEditors(m_dialogEditors.get()),
+      m_history(new UndoHistory(
+          [this] { return currentMoment(); },
+          [this](const SituationState& moment, bool withFile) { restoreMoment(moment, withFile); },
+          this)),
+      m_undoKeys(new UndoKeys(this)),
+      m_recovery(new RecoveryKeeper(
+          m_game, [this] { return m_history->current(); },
+          [this](const SituationState& moment) {
+              return situationUnsaved(moment.situation) || !moment.retreatLines.empty() ||
+                     !moment.adjustmentLines.empty();
+          },
+          [this]() -> Questions& { return *m_questions; }, this)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kVersionText));
+    connect(m_history, &UndoHistory::changed, m_recovery, &RecoveryKeeper::workChanged);
     createActions();
     createRecentFiles();
     createMenus();
@@ -108,6 +126,10 @@ void MainWindow::setQuestions(Questions* questions) {
 
 void MainWindow::setFileChooser(FileChooser* chooser) {
     m_fileChooser = chooser != nullptr ? chooser : m_fileDialogs.get();
+}
+
+void MainWindow::setRecoveryFolder(const QString& folder) {
+    m_recovery->setFolder(folder);
 }
 
 void MainWindow::setPositionEditors(PositionEditors* editors) {
@@ -171,6 +193,7 @@ void MainWindow::createActions() {
 
     mnuEdit = new QMenu(tr("&Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    createUndoActions();
     mnuEditCopyText = addMenuAction(mnuEdit, "mnuEditCopyText", tr("Copy &text"));
     mnuEditCopyMap = addMenuAction(mnuEdit, "mnuEditCopyMap", tr("&Copy map"));
 
@@ -227,11 +250,13 @@ void MainWindow::createActions() {
     connect(mnuFileSaveAs, &QAction::triggered, this, &MainWindow::mnuFileSaveAs_Click);
     connect(mnuFileExit, &QAction::triggered, this, &MainWindow::mnuFileExit_Click);
     connect(mnuMapUnitColours, &QAction::triggered, this, &MainWindow::mnuMapUnitColours_Click);
+    // Showing the retreat or adjustment panel again empties its list: a step.
     for (QAction* stage : {mnuGameEnterOrders, mnuGameEnterRetreats, mnuGameEnterAdjustments,
                            mnuGameSeasonFinished}) {
-        connect(stage, &QAction::triggered, this, [this] {
+        connect(stage, &QAction::triggered, this, [this, stage] {
             SetStageMenus();
             RefreshPanels();
+            situationChanged(stage->text().remove(QLatin1Char('&')));
         });
     }
     connect(mnuGameEditUnits, &QAction::triggered, this, &MainWindow::mnuGameEditUnits_Click);
@@ -248,6 +273,26 @@ void MainWindow::createActions() {
     connect(mnuHelpOption.front(), &QAction::triggered, this, [this] { mnuHelpOption_Click(0); });
 }
 
+// Edit > Undo and Redo name the step they take back or make again ("Undo Resolve").
+void MainWindow::createUndoActions() {
+    mnuEditUndo = m_history->stack()->createUndoAction(this, tr("&Undo"));
+    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
+    mnuEditUndo->setShortcut(QKeySequence::Undo);
+    mnuEditUndo->setStatusTip(tr("Take back the last change of the situation"));
+    mnuEditUndo->setIcon(
+        QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
+    mnuEditRedo = m_history->stack()->createRedoAction(this, tr("&Redo"));
+    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
+    mnuEditRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    mnuEditRedo->setStatusTip(tr("Make the change taken back again"));
+    mnuEditRedo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"),
+                                          style()->standardIcon(QStyle::SP_ArrowForward)));
+    mnuEdit->addAction(mnuEditUndo);
+    mnuEdit->addAction(mnuEditRedo);
+    mnuEdit->addSeparator();
+}
+
 // File > Open recent, below Open. A chosen game replaces the situation as Open does.
 void MainWindow::createRecentFiles() {
     auto* menu = new QMenu(tr("Open &recent"), this);
@@ -257,6 +302,7 @@ void MainWindow::createRecentFiles() {
     connect(m_recentFiles, &RecentFiles::openRequested, this, [this](const QString& path) {
         if (maybeSave() && OpenGameFile(path)) {
             mnuFileSave->setEnabled(true);
+            m_history->takeWithoutStep();
         }
     });
 }
@@ -315,6 +361,8 @@ void MainWindow::createToolBar() {
     butFileOpen = makeButton("butFileOpen", mnuFileOpen);
     butFileSave = makeButton("butFileSave", mnuFileSave);
     butFileExportText = makeButton("butFileExportText", mnuFileExportText);
+    butEditUndo = makeButton("butEditUndo", mnuEditUndo);
+    butEditRedo = makeButton("butEditRedo", mnuEditRedo);
     toolBar->addSeparator();
     lblFileName = new QLabel;
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
@@ -407,9 +455,20 @@ void MainWindow::createStagePanels() {
     fraRetreats = new RetreatsPanel(m_game, questions);
     fraAdjustments = new AdjustmentsPanel(m_game, questions);
     picAdjustments = fraAdjustments->centreCountsPicture();
-    connect(fraOrders, &OrdersPanel::resolved, this, &MainWindow::afterSituationChange);
-    connect(fraRetreats, &RetreatsPanel::resolved, this, &MainWindow::afterSituationChange);
-    connect(fraAdjustments, &AdjustmentsPanel::resolved, this, &MainWindow::afterSituationChange);
+    const std::pair<OrderLinesPanel*, QString> resolutions[] = {
+        {fraOrders, tr("Resolve")},
+        {fraRetreats, tr("Resolve retreats")},
+        {fraAdjustments, tr("Resolve adjustments")}};
+    for (const auto& [panel, step] : resolutions) {
+        connect(panel, &OrderLinesPanel::resolved, this, [this, step] {
+            afterSituationChange();
+            situationChanged(step);
+        });
+        connect(panel, &OrderLinesPanel::resolutionStopped, m_history,
+                &UndoHistory::takeWithoutStep);
+        connect(panel, &OrderLinesPanel::linesChanged, this, &MainWindow::situationChanged);
+        m_undoKeys->watch(panel->lineBox());
+    }
     connect(fraOrders, &OrdersPanel::helpRequested, this, &MainWindow::showHelp);
     connect(fraRetreats, &RetreatsPanel::helpRequested, this, &MainWindow::showHelp);
     connect(fraAdjustments, &AdjustmentsPanel::helpRequested, this, &MainWindow::showHelp);
@@ -417,10 +476,14 @@ void MainWindow::createStagePanels() {
     m_mapInteraction = new MapInteraction(
         m_game, picMap, m_surface, {fraOrders, fraRetreats, fraAdjustments},
         [this] { return checkedMapMode(); }, questions, *m_positionEditors, this);
-    connect(m_mapInteraction, &MapInteraction::positionChanged, this, &MainWindow::RedrawMap);
-    connect(m_mapInteraction, &MapInteraction::provinceEdited, this, [this] {
+    connect(m_mapInteraction, &MapInteraction::positionChanged, this, [this](const QString& step) {
+        RedrawMap();
+        situationChanged(step);
+    });
+    connect(m_mapInteraction, &MapInteraction::provinceEdited, this, [this](const QString& step) {
         RedrawMap();
         ShowCentreOwnership();
+        situationChanged(step);
     });
 }
 
@@ -428,8 +491,11 @@ void MainWindow::createStagePanels() {
 // buttons work on what the map picture shows and the situation as it stands.
 void MainWindow::createOutputCommands() {
     const auto questions = [this]() -> Questions& { return *m_questions; };
-    new OrderExchange(m_game, *fraOrders, questions, this);
-    new PasteCommand(m_game, *fraOrders, questions, m_programFolder, this);
+    auto* exchange = new OrderExchange(m_game, *fraOrders, questions, this);
+    connect(exchange, &OrderExchange::ordersImported, this,
+            [this] { situationChanged(tr("Import")); });
+    auto* paste = new PasteCommand(m_game, *fraOrders, questions, m_programFolder, this);
+    connect(paste, &PasteCommand::ordersPasted, this, [this] { situationChanged(tr("Paste")); });
     m_animation =
         new AnimationPlayer(*this, *picMap, *lblFileName,
                             *qobject_cast<QBoxLayout*>(m_panelPlace->layout()), m_programFolder);
@@ -494,6 +560,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     if (commandLineFile.isEmpty() || !OpenGameFile(commandLineFile)) {
         mnuFileNew_Click();
     }
+    m_history->clear();
     m_fitter->openAt(ReadWindowState(*windowSettings()));
     return true;
 }
@@ -627,6 +694,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         WriteSettings();
     }
     WriteWindowState(*windowSettings(), m_fitter->state());
+    m_recovery->closeCleanly();
     if (m_helpWindow != nullptr) {
         m_helpWindow->close();
     }
@@ -741,7 +809,9 @@ void MainWindow::mnuFileOpen_Click() {
         return;
     }
     mnuFileSave->setEnabled(!choice->readOnly);
-    OpenGameFile(choice->path);
+    if (!OpenGameFile(choice->path)) {
+        m_history->takeWithoutStep();
+    }
 }
 
 bool MainWindow::OpenGameFile(const QString& path) {
@@ -752,13 +822,15 @@ bool MainWindow::OpenGameFile(const QString& path) {
         setFileName(path);
         setCaptionFromTitle();
         afterSituationChange();
-        rememberSavedSituation();
+        rememberFileSituation();
+        m_history->clear();
         return true;
     case GameFileReadResult::Outcome::UnknownProvince:
         setFileName(QString());
         setCaptionFromTitle();
         afterSituationChange();
-        rememberSavedSituation();
+        rememberFileSituation();
+        m_history->clear();
         return false;
     case GameFileReadResult::Outcome::Failed:
         break;
@@ -788,6 +860,7 @@ void MainWindow::mnuFileSaveAs_Click() {
         m_fileChooser->chooseGameToSave(this, GameFileFilterIndex(m_fileName), proposed);
     if (path && writeGameFileTo(*path)) {
         setFileName(*path);
+        m_history->takeWithoutStep();
     }
 }
 
@@ -798,7 +871,8 @@ bool MainWindow::writeGameFileTo(const QString& path) {
                           Questions::Icon::Critical);
         return false;
     }
-    rememberSavedSituation();
+    rememberFileSituation();
+    m_history->saved();
     return true;
 }
 
@@ -806,9 +880,23 @@ void MainWindow::rememberSavedSituation() {
     m_savedSituation.emplace(m_game);
 }
 
+void MainWindow::rememberFileSituation() {
+    rememberSavedSituation();
+    m_fileSituation = m_savedSituation;
+}
+
 // Nothing remembered yet (during start-up) counts as nothing unsaved.
+bool MainWindow::situationUnsaved(const SituationSnapshot& situation) const {
+    if (!m_savedSituation) {
+        return false;
+    }
+    const bool inFile =
+        m_history->stack()->isClean() && m_fileSituation && *m_fileSituation == situation;
+    return !(*m_savedSituation == situation) && !inFile;
+}
+
 bool MainWindow::maybeSave() {
-    if (!m_savedSituation || *m_savedSituation == SituationSnapshot(m_game)) {
+    if (!situationUnsaved()) {
         return true;
     }
     switch (m_questions->askToSave("The game situation has changed since it was last opened "
@@ -819,7 +907,7 @@ bool MainWindow::maybeSave() {
         } else {
             writeGameFileTo(m_fileName);
         }
-        return *m_savedSituation == SituationSnapshot(m_game);
+        return !situationUnsaved();
     case Questions::SaveChoice::Discard:
         return true;
     case Questions::SaveChoice::Cancel:
@@ -834,15 +922,20 @@ void MainWindow::butNextSeason_Click() {
     }
     afterSituationChange();
     setFileName(QString());
+    situationChanged(tr("Next season"));
 }
 
 // A game read or saved under a name becomes the newest of the recent files.
 void MainWindow::setFileName(const QString& path) {
-    m_fileName = path;
-    lblFileName->setText(path);
+    showFileName(path);
     if (!path.isEmpty()) {
         m_recentFiles->add(path);
     }
+}
+
+void MainWindow::showFileName(const QString& path) {
+    m_fileName = path;
+    lblFileName->setText(path);
 }
 
 void MainWindow::setCaptionFromTitle() {
@@ -853,6 +946,52 @@ void MainWindow::afterSituationChange() {
     RedrawMap();
     SetStageMenus();
     RefreshPanels();
+}
+
+void MainWindow::situationChanged(const QString& step) {
+    m_history->record(step);
+}
+
+FileState MainWindow::fileState() const {
+    return {m_fileName, mnuFileSave->isEnabled()};
+}
+
+SituationState MainWindow::currentMoment() const {
+    return SituationState(m_game, fileState());
+}
+
+// Showing a stage's panel empties the retreat and adjustment lists, so the moment's lines
+// come back after the panels.
+void MainWindow::restoreMoment(const SituationState& moment, bool withFile) {
+    m_mapInteraction->cancelDrag();
+    const std::string stageBefore = m_game.stage;
+    moment.situation.restore(m_game);
+    if (withFile) {
+        showFileName(moment.file.name);
+        mnuFileSave->setEnabled(moment.file.saveEnabled);
+    }
+    setCaptionFromTitle();
+    RedrawMap();
+    const bool editing = mnuGameEditUnits->isChecked() || mnuGameEditProvinces->isChecked();
+    if (!editing || m_game.stage != stageBefore) {
+        SetStageMenus();
+    }
+    RefreshPanels();
+    moment.restoreLines(m_game);
+    for (OrderLinesPanel* panel :
+         {static_cast<OrderLinesPanel*>(fraOrders), static_cast<OrderLinesPanel*>(fraRetreats),
+          static_cast<OrderLinesPanel*>(fraAdjustments)}) {
+        panel->showLines();
+    }
+}
+
+void MainWindow::offerRecovery() {
+    RecoveryOffer offer(m_game, m_programFolder, *m_questions);
+    if (const std::optional<SituationState> moment =
+            offer.offer(m_recovery->folder(), m_recovery->files())) {
+        restoreMoment(*moment, true);
+        situationChanged(tr("Restore"));
+    }
 }
 
 void MainWindow::mnuGameEditTitle_Click() {
@@ -867,17 +1006,20 @@ void MainWindow::mnuGameEditTitle_Click() {
     }
     setCaptionFromTitle();
     RedrawMap();
+    situationChanged(tr("Edit title"));
 }
 
 void MainWindow::mnuGameEditNames_Click() {
     NamesDialog dialog(m_game, *m_questions, this);
     dialog.exec();
+    situationChanged(tr("Edit names"));
 }
 
 void MainWindow::mnuGameEditSeason_Click() {
     SeasonDialog dialog(m_game, this);
     dialog.exec();
     afterSituationChange();
+    situationChanged(tr("Edit season"));
 }
 
 void MainWindow::ShowCentreOwnership() {
@@ -896,18 +1038,18 @@ void MainWindow::ShowCentreCounts() {
 
 void MainWindow::mnuFileNew_Click() {
     if (maybeSave()) {
-        startSituation(NewGame);
+        startSituation(NewGame, tr("New"));
     }
 }
 
 void MainWindow::mnuFileBlank_Click() {
     if (maybeSave()) {
-        startSituation(BlankGame);
+        startSituation(BlankGame, tr("Blank"));
     }
 }
 
 // New and Blank: a start.dat that cannot be read leaves the situation as it was.
-void MainWindow::startSituation(StartCommand command) {
+void MainWindow::startSituation(StartCommand command, const QString& step) {
     if (auto error = command(m_game, dataFolder())) {
         m_questions->tell(error->message(), Questions::Icon::Critical);
         return;
@@ -916,6 +1058,7 @@ void MainWindow::startSituation(StartCommand command) {
     setFileName(QString());
     afterSituationChange();
     rememberSavedSituation();
+    situationChanged(step);
 }
 
 UnitColoursDialog* MainWindow::unitColoursDialog() {

@@ -5,6 +5,7 @@
 // tables through the engine, then redraw the map and bring the menus and panels into line
 // with the Stage.
 
+#include "game/FileState.h"
 #include "game/Settings.h"
 #include "game/SituationSnapshot.h"
 #include "game/ViewOptions.h"
@@ -46,11 +47,15 @@ class MapView;
 class OrdersPanel;
 class PositionEditors;
 class RecentFiles;
+class RecoveryKeeper;
 class RetreatsPanel;
 class RulesMenu;
 class SeasonFinishedPanel;
+class UndoHistory;
+class UndoKeys;
 class UnitColoursDialog;
 class WindowFitter;
+struct SituationState;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -69,10 +74,15 @@ public:
     // The window's own settings (place, size, zoom) in this INI file instead of the
     // user's; tests keep theirs apart.
     void setWindowSettingsFile(const QString& path) { m_windowSettingsFile = path; }
+    // Where the unsaved work is kept for recovery; tests keep theirs apart.
+    void setRecoveryFolder(const QString& folder);
 
     // The start-up sequence: map data, Help menu, settings, then New or the file named on
     // the command line. False when the map data cannot be loaded (the reason was shown).
     bool Form_Load(const QString& commandLineFile);
+    // After start-up: work that programs which ended without closing left for recovery is
+    // offered, and the work chosen becomes the situation (a step Undo takes back).
+    void offerRecovery();
 
     Game& game() { return m_game; }
     const QString& fileName() const { return m_fileName; }
@@ -117,6 +127,8 @@ public:
     UnitColoursDialog* unitColoursDialog();
     MapPicture* mapPicture() const { return picMap; }
     MapView* mapView() const { return m_mapView; }
+    UndoHistory* undoHistory() const { return m_history; }
+    RecoveryKeeper* recovery() const { return m_recovery; }
     // What a press on the map means now, from the menus' check marks.
     MapMode checkedMapMode() const;
 
@@ -143,17 +155,35 @@ private:
     void drawSharpMap();
     std::unique_ptr<QSettings> windowSettings() const;
     void setFileName(const QString& path);
+    void showFileName(const QString& path);
     void setCaptionFromTitle();
     std::array<std::pair<QAction*, const char*>, 4> stageItems() const;
     void enterEditingMode(QAction* mode);
     void ShowCentreOwnership();
     void ShowCentreCounts();
     void afterSituationChange();
+    // The one path of every command that may have changed the situation or the entered
+    // lines: a step for Undo named `step` when they did, and the work kept for recovery.
+    void situationChanged(const QString& step);
+    SituationState currentMoment() const;
+    // Puts a moment of the history back, with its file name and Save state when withFile;
+    // an editing mode stays while the Stage does.
+    void restoreMoment(const SituationState& moment, bool withFile);
+    FileState fileState() const;
+    // The situation differs from the one last opened, saved or started, and is not the one
+    // the last file opened or saved holds, undone or redone back to (nothing counts as
+    // unsaved before the first is remembered).
+    bool situationUnsaved(const SituationSnapshot& situation) const;
+    bool situationUnsaved() const { return situationUnsaved(SituationSnapshot(m_game)); }
+    void createUndoActions();
     using StartCommand = std::optional<FileError> (*)(Game&, const std::string&);
-    void startSituation(StartCommand command);
+    void startSituation(StartCommand command, const QString& step);
     bool writeGameFileTo(const QString& path);
     // The situation as it was last opened, saved or started.
     void rememberSavedSituation();
+    // The situation is the one a file holds, just opened or saved: the history's clean
+    // moment.
+    void rememberFileSituation();
     // True when the command may replace the situation: nothing unsaved, or the user saved
     // it or chose to discard it.
     bool maybeSave();
@@ -185,6 +215,10 @@ private:
     RecentFiles* m_recentFiles = nullptr;
     UnitColoursDialog* frmUnitCols = nullptr;
     std::optional<SituationSnapshot> m_savedSituation;
+    std::optional<SituationSnapshot> m_fileSituation;
+    UndoHistory* m_history;
+    UndoKeys* m_undoKeys;
+    RecoveryKeeper* m_recovery;
 
     QMenu* mnuFile;
     QMenu* mnuEdit;
@@ -205,6 +239,8 @@ private:
     QAction* mnuFileAnimate;
     QAction* mnuFileExit;
 
+    QAction* mnuEditUndo;
+    QAction* mnuEditRedo;
     QAction* mnuEditCopyText;
     QAction* mnuEditCopyMap;
 
@@ -238,6 +274,8 @@ private:
     QToolButton* butFileOpen;
     QToolButton* butFileSave;
     QToolButton* butFileExportText;
+    QToolButton* butEditUndo;
+    QToolButton* butEditRedo;
     QLabel* lblFileName;
     QLabel* lblRules;
     RulesMenu* m_rulesMenu;

@@ -9,7 +9,8 @@
 // The command line names the game file to open (a path or a file:// URI); without one the
 // starting position is set up. The map data is beside the executable in a build tree and
 // in the installed data folder otherwise; an installed program keeps its settings in the
-// user's configuration folder.
+// user's configuration folder. Unsaved work that a program which ended without closing
+// left for recovery is offered once the window shows.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     wem::app::SetUpApplicationIdentity();
@@ -22,5 +23,6 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     window.show();
+    window.offerRecovery();
     return QApplication::exec();
 }

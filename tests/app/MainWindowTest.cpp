@@ -93,15 +93,16 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
                   "mnuFileExportAnimation Export an&imation", "mnuFileAnimate Animate &game", "-",
                   "mnuFileExit E&xit"}));
     EXPECT_EQ(entries(menu("mnuEdit")),
-              (std::vector<std::string>{"mnuEditCopyText Copy &text", "mnuEditCopyMap &Copy map"}));
-    EXPECT_EQ(
-        entries(menu("mnuGame")),
-        (std::vector<std::string>{
-            "mnuGameEnterOrders Enter &orders", "mnuGameEnterRetreats Enter &retreats",
-            "mnuGameEnterAdjustments Enter &adjustments", "mnuGameSeasonFinished Season &finished",
-            "-", "mnuGameEditUnits Edit &units", "mnuGameEditProvinces Edit &provinces",
-            "mnuGameEditSeason Edit &season", "mnuGameEditTitle Edit &title",
-            "mnuGameEditNames Edit &names", "-", "mnuGameRules R&ules"}));
+              (std::vector<std::string>{"mnuEditUndo &Undo", "mnuEditRedo &Redo", "-",
+                                        "mnuEditCopyText Copy &text", "mnuEditCopyMap &Copy map"}));
+    EXPECT_EQ(entries(menu("mnuGame")),
+              (std::vector<std::string>{
+                  "mnuGameEnterOrders Enter &orders", "mnuGameEnterRetreats Enter &retreats",
+                  "mnuGameEnterAdjustments Enter &adjustments",
+                  "mnuGameSeasonFinished Season &finished", "-", "mnuGameEditUnits Edit &units",
+                  "mnuGameEditProvinces Edit &provinces", "mnuGameEditSeason Edit &season",
+                  "mnuGameEditTitle Edit &title", "mnuGameEditNames Edit &names", "-",
+                  "mnuGameRules R&ules"}));
     EXPECT_EQ(
         entries(menu("mnuMap")),
         (std::vector<std::string>{
@@ -113,7 +114,7 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
             "mnuMapActualSize &Actual size", "mnuMapZoomIn Zoom &in", "mnuMapZoomOut Zoom o&ut"}));
 }
 
-TEST_F(MainWindowTest, ToolbarButtonsActThroughTheFileItems) {
+TEST_F(MainWindowTest, ToolbarButtonsActThroughTheMenuItems) {
     struct Button {
         const char* name;
         const char* item;
@@ -121,7 +122,9 @@ TEST_F(MainWindowTest, ToolbarButtonsActThroughTheFileItems) {
     };
     for (const Button& button : {Button{"butFileOpen", "mnuFileOpen", "Open"},
                                  Button{"butFileSave", "mnuFileSave", "Save"},
-                                 Button{"butFileExportText", "mnuFileExportText", "Export text"}}) {
+                                 Button{"butFileExportText", "mnuFileExportText", "Export text"},
+                                 Button{"butEditUndo", "mnuEditUndo", "Undo"},
+                                 Button{"butEditRedo", "mnuEditRedo", "Redo"}}) {
         const auto* tool = control<QToolButton>(button.name);
         EXPECT_EQ(tool->defaultAction(), action(button.item));
         EXPECT_EQ(tool->toolTip(), QLatin1String(button.tip));

@@ -5,6 +5,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace wem::app {
 
@@ -71,6 +72,24 @@ Questions::SaveChoice WindowQuestions::askToSave(const std::string& text) {
     default:
         return SaveChoice::Cancel;
     }
+}
+
+// Escape keeps the work for later, the choice that loses nothing.
+Questions::RecoveryChoice WindowQuestions::askToRestore(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, title(), shown(text), QMessageBox::NoButton, m_parent);
+    QPushButton* restore = box.addButton(QObject::tr("Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QObject::tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(QObject::tr("Keep for later"), QMessageBox::RejectRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == restore) {
+        return RecoveryChoice::Restore;
+    }
+    if (box.clickedButton() == discard) {
+        return RecoveryChoice::Discard;
+    }
+    return RecoveryChoice::Keep;
 }
 
 } // namespace wem::app

@@ -18,6 +18,7 @@ public:
     void tell(const std::string& text, Icon icon) override;
     std::string inputBox(const std::string& prompt, const std::string& proposed) override;
     SaveChoice askToSave(const std::string& text) override;
+    RecoveryChoice askToRestore(const std::string& text) override;
 
 private:
     QWidget* m_parent;

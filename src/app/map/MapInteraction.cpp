@@ -199,11 +199,20 @@ void MapInteraction::DragUnitOver(QPointF at) {
 
 void MapInteraction::EndUnitDrag() {
     if (DragFrom != 0 && DragTo != 0 && DragUnit != 0 && m_pointer != Pointer::NoDrop) {
+        const QString step = tr("move of %1").arg(unitName(m_game.units[DragUnit]));
         m_game.units[DragUnit].location = m_game.provinces[DragTo].abbrev;
-        emit positionChanged();
+        emit positionChanged(step);
     }
+    cancelDrag();
+}
+
+void MapInteraction::cancelDrag() {
     DragFrom = 0;
     setPointer(Pointer::Default);
+}
+
+QString MapInteraction::unitName(const Unit& unit) {
+    return QString::fromStdString(unit.type + "(" + unit.location + ")");
 }
 
 // The editor may remove units, so a drag still under way (a right press while the left
@@ -228,8 +237,16 @@ void MapInteraction::EditUnitAt(QPointF at) {
         editedUnit.location = location;
     }
     m_editors->editUnit(editedUnit);
+    QString step;
+    if (unit == 0) {
+        step = tr("new unit %1").arg(unitName(editedUnit));
+    } else if (editedUnit.type.empty()) {
+        step = tr("removal of %1").arg(unitName(m_game.units[unit]));
+    } else {
+        step = tr("edit of %1").arg(unitName(m_game.units[unit]));
+    }
     storeEditedUnit(m_game, unit, editedUnit);
-    emit positionChanged();
+    emit positionChanged(step);
 }
 
 void MapInteraction::EditProvinceAt(QPointF at) {
@@ -240,7 +257,7 @@ void MapInteraction::EditProvinceAt(QPointF at) {
     Province editedProvince = m_game.provinces[province];
     m_editors->editProvince(editedProvince);
     m_game.provinces[province] = editedProvince;
-    emit provinceEdited();
+    emit provinceEdited(tr("edit of %1").arg(QString::fromStdString(editedProvince.abbrev)));
 }
 
 void MapInteraction::ShowClickInfo(QPointF at) {

@@ -17,6 +17,7 @@ class QLabel;
 namespace wem {
 class Questions;
 struct Game;
+struct Unit;
 } // namespace wem
 
 namespace wem::view {
@@ -71,21 +72,25 @@ public:
     void EditUnitAt(QPointF at);
     void EditProvinceAt(QPointF at);
     void ShowClickInfo(QPointF at);
+    // Ends a drag under way without moving the unit (the units changed under it).
+    void cancelDrag();
 
     Pointer pointer() const { return m_pointer; }
     QLabel* infoLabel() const { return lblRightClickInfo; }
 
 signals:
-    // The position changed: the window redraws the map.
-    void positionChanged();
+    // The position changed: the window redraws the map. step names the change for Undo
+    // ("move of A(par)").
+    void positionChanged(const QString& step);
     // A province was edited: the window redraws the map and the ownership list.
-    void provinceEdited();
+    void provinceEdited(const QString& step);
 
 private:
     static int shiftState(Qt::KeyboardModifiers modifiers);
     void setPointer(Pointer pointer);
     void routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifiers, QPointF at);
     void routeRightPress(MapMode mode, QPointF at);
+    static QString unitName(const Unit& unit);
 
     Game& m_game;
     const ProvinceIndex* m_index = nullptr;

@@ -82,6 +82,7 @@ void OrderExchange::butImport_Click() {
         return;
     }
     ImportOrders(m_game, SplitLines(std::get<std::string>(content)), m_panel);
+    emit ordersImported();
 }
 
 } // namespace wem::app

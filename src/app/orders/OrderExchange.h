@@ -34,6 +34,10 @@ public:
     void butExport_Click();
     void butImport_Click();
 
+signals:
+    // Import entered the order lines it found (none, perhaps).
+    void ordersImported();
+
 private:
     Game& m_game;
     OrdersPanel& m_panel;

@@ -37,6 +37,10 @@ QListWidget* OrderLinesPanel::lineList() const {
     return m_list;
 }
 
+void OrderLinesPanel::showLines() {
+    m_editor->showLines();
+}
+
 void OrderLinesPanel::setListHeight(int pixels) {
     m_list->setPreferredHeight(pixels);
 }

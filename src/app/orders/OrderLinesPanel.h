@@ -43,10 +43,17 @@ public:
     QListWidget* lineList() const;
     // The rules Resolve adjudicates by.
     void setRules(Rules rules) { m_rules = rules; }
+    // Shows the game's list again after it changed outside the panel (an undo).
+    void showLines();
 
 signals:
     // The stage was resolved: the window redraws and shows the next stage's panel.
     void resolved();
+    // A question's answer or a refusal stopped the resolution; the checks may have noted
+    // the season's start in the units and provinces.
+    void resolutionStopped();
+    // The user entered or deleted a line; step names it for Undo.
+    void linesChanged(const QString& step);
     void helpRequested(const QString& topic);
 
 protected:

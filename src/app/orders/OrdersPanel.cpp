@@ -113,7 +113,9 @@ void OrdersPanel::MapDoubleClick() {
 }
 
 void OrdersPanel::butOrderOK_Click() {
-    enter();
+    if (enter()) {
+        emit linesChanged(tr("Enter order"));
+    }
 }
 
 void OrdersPanel::butOrderCancel_Click() {
@@ -124,6 +126,7 @@ void OrdersPanel::butOrderCancel_Click() {
 void OrdersPanel::butOrderDelete_Click() {
     if (m_editor->deleteSelected()) {
         m_entry.awaitingUnit = true;
+        emit linesChanged(tr("Delete order"));
     }
 }
 
@@ -131,6 +134,8 @@ void OrdersPanel::butOrdersResolve_Click() {
     if (Resolve(m_game, m_questions(), m_rules)) {
         m_editor->showLines();
         emit resolved();
+    } else {
+        emit resolutionStopped();
     }
 }
 

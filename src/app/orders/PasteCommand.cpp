@@ -31,6 +31,7 @@ void PasteCommand::butPaste_Click() {
     const std::string country = PasteCountry.substr(0, 3);
     const PasteFixes fixes = LoadPasteFixes(m_programFolder.toStdString());
     PasteOrders(m_game, text, country, fixes, m_questions(), m_panel);
+    emit ordersPasted();
 }
 
 } // namespace wem::app

@@ -27,6 +27,10 @@ public:
 
     void butPaste_Click();
 
+signals:
+    // Paste entered the lines it could repair (none, perhaps).
+    void ordersPasted();
+
 private:
     Game& m_game;
     OrdersPanel& m_panel;

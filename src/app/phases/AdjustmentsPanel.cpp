@@ -58,7 +58,9 @@ void AdjustmentsPanel::ToggleArmyFleet() {
 }
 
 void AdjustmentsPanel::butAdjustmentOK_Click() {
-    m_editor->enterLine();
+    if (m_editor->enterLine()) {
+        emit linesChanged(tr("Enter adjustment"));
+    }
 }
 
 void AdjustmentsPanel::butAdjustmentsCancel_Click() {
@@ -66,13 +68,17 @@ void AdjustmentsPanel::butAdjustmentsCancel_Click() {
 }
 
 void AdjustmentsPanel::butAdjustmentsDelete_Click() {
-    m_editor->deleteSelected();
+    if (m_editor->deleteSelected()) {
+        emit linesChanged(tr("Delete adjustment"));
+    }
 }
 
 void AdjustmentsPanel::butAdjustmentsResolve_Click() {
     if (ResolveAdjustments(m_game, m_questions(), m_rules)) {
         m_editor->showLines();
         emit resolved();
+    } else {
+        emit resolutionStopped();
     }
 }
 

@@ -59,6 +59,7 @@ void RetreatsPanel::MapDoubleClick() {
 void RetreatsPanel::butRetreatOK_Click() {
     if (m_editor->enterLine()) {
         m_entry.awaitingUnit = true;
+        emit linesChanged(tr("Enter retreat"));
     }
 }
 
@@ -70,6 +71,7 @@ void RetreatsPanel::butRetreatCancel_Click() {
 void RetreatsPanel::butRetreatDelete_Click() {
     if (m_editor->deleteSelected()) {
         m_entry.awaitingUnit = true;
+        emit linesChanged(tr("Delete retreat"));
     }
 }
 
@@ -81,6 +83,8 @@ void RetreatsPanel::butRetreatsResolve_Click() {
     if (ResolveRetreats(m_game, m_questions(), m_rules)) {
         m_editor->showLines();
         emit resolved();
+    } else {
+        emit resolutionStopped();
     }
 }
 

@@ -35,6 +35,15 @@ public:
         static_cast<void>(text);
         return SaveChoice::Cancel;
     }
+
+    // At start-up, for work that a program which ended without closing left for recovery:
+    // restore it, discard it, or keep it for a later start. Any answerer other than the
+    // window keeps it.
+    enum class RecoveryChoice { Restore, Discard, Keep };
+    virtual RecoveryChoice askToRestore(const std::string& text) {
+        static_cast<void>(text);
+        return RecoveryChoice::Keep;
+    }
 };
 
 } // namespace wem

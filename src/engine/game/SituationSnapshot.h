@@ -1,7 +1,8 @@
 #pragma once
 
 // What a game file keeps of a situation, taken when the situation was last opened or
-// saved, so the window can tell whether there is unsaved work before it is replaced.
+// saved, so the window can tell whether there is unsaved work before it is replaced, and
+// taken before and after each change, so Undo can put the situation back.
 
 #include "model/Game.h"
 
@@ -15,6 +16,10 @@ public:
     explicit SituationSnapshot(const Game& game);
 
     bool operator==(const SituationSnapshot&) const = default;
+
+    // Makes the game's situation the one taken. The map data, the unit colours, the retreat
+    // and adjustment lists and the working tables stay as they are.
+    void restore(Game& game) const;
 
 private:
     struct UnitFields {

@@ -5,6 +5,7 @@
 #include "map/MapView.h"
 #include "support/GameViews.h"
 #include "support/MapMouse.h"
+#include "support/ScriptedEditors.h"
 #include "support/WindowFixture.h"
 #include "view/Fonts.h"
 
@@ -19,24 +20,6 @@ namespace wem::test {
 namespace {
 
 using Pointer = app::MapInteraction::Pointer;
-
-// Makes the editors' choices in place of the user and counts how often they were shown.
-class ScriptedEditors : public app::PositionEditors {
-public:
-    std::function<void(Unit&)> unitChoice = [](Unit&) {};
-    std::function<void(Province&)> provinceChoice = [](Province&) {};
-    std::vector<Unit> unitsShown;
-    int provincesShown = 0;
-
-    void editUnit(Unit& editedUnit) override {
-        unitsShown.push_back(editedUnit);
-        unitChoice(editedUnit);
-    }
-    void editProvince(Province& editedProvince) override {
-        ++provincesShown;
-        provinceChoice(editedProvince);
-    }
-};
 
 // The starting position on the window's map, its editors answered by the test.
 class MapInteractionTest : public WindowFixture {

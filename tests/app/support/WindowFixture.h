@@ -46,6 +46,7 @@ protected:
         window->setQuestions(&questions);
         window->setFileChooser(&files);
         window->setWindowSettingsFile(folder.file(QStringLiteral("window.ini")));
+        window->setRecoveryFolder(folder.file(QStringLiteral("recovery")));
         EXPECT_TRUE(window->Form_Load(commandLineFile));
         window->show();
         // What a shown window does before the user acts: it takes its frame into account.
@@ -70,16 +71,18 @@ protected:
 
     QString fileLabel() const { return control<QLabel>("lblFileName")->text(); }
 
-    // The texts the engine or the window told the user so far.
-    std::vector<std::string> told() const {
+    // The texts of the questions of one kind ("tell", "restore", ...) asked so far.
+    std::vector<std::string> asked(const std::string& kind) const {
         std::vector<std::string> texts;
-        for (const ScriptedQuestions::Asked& asked : questions.asked) {
-            if (asked.kind == "tell") {
-                texts.push_back(asked.text);
+        for (const ScriptedQuestions::Asked& question : questions.asked) {
+            if (question.kind == kind) {
+                texts.push_back(question.text);
             }
         }
         return texts;
     }
+    // The texts the engine or the window told the user so far.
+    std::vector<std::string> told() const { return asked("tell"); }
 
     ProgramFolder folder;
     ScriptedQuestions questions;

@@ -53,5 +53,30 @@ TEST(SituationSnapshot, WorkingTablesAreNotPartOfTheSituation) {
     EXPECT_TRUE(saved == SituationSnapshot(game));
 }
 
+TEST(SituationSnapshot, RestoreGivesTheSituationBackAndLeavesTheRestAlone) {
+    Game game = savedGame();
+    game.countries[2].player = "Anne";
+    game.units.append(Unit{"ENG", "F", "bur", "dislodged", "par", ""});
+    game.provinces[2].retreatOpen = false;
+    const SituationSnapshot taken(game);
+
+    Game changed = game;
+    changed.title = "Other";
+    changed.year = 1905;
+    changed.units.removeAt(1);
+    changed.provinces[1].owner = "";
+    changed.orderList.add("FRA A(par) hold");
+    changed.gameText.clear();
+    changed.countries[2].player = "";
+    changed.countries[2].fillColour = Rgb(1, 2, 3);
+    changed.retreatList.add("ENG F(bur) disband");
+    taken.restore(changed);
+
+    EXPECT_TRUE(taken == SituationSnapshot(changed));
+    EXPECT_EQ(changed.orderList.lines(), game.orderList.lines());
+    EXPECT_EQ(changed.countries[2].fillColour, Rgb(1, 2, 3)) << "a colour is a setting";
+    EXPECT_EQ(changed.retreatList.count(), 1) << "the lists are the window's";
+}
+
 } // namespace
 } // namespace wem

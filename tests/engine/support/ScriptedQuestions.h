@@ -13,7 +13,7 @@ namespace wem::test {
 class ScriptedQuestions : public Questions {
 public:
     struct Asked {
-        std::string kind; // "yesno", "yesnoall", "tell", "input", "save"
+        std::string kind; // "yesno", "yesnoall", "tell", "input", "save", "restore"
         std::string text;
         Icon icon = Icon::Information;
     };
@@ -25,27 +25,19 @@ public:
     std::deque<std::string> inputAnswers;
     // Answers to the save-first question; when they run out, the work is discarded.
     std::deque<SaveChoice> saveAnswers;
+    // Answers to the offer of work left for recovery; when they run out, it is kept.
+    std::deque<RecoveryChoice> restoreAnswers;
     bool defaultYes = true;
     std::vector<Asked> asked;
 
     bool askYesNo(const std::string& text, Icon icon) override {
         asked.push_back({"yesno", text, icon});
-        if (yesNoAnswers.empty()) {
-            return defaultYes;
-        }
-        bool answer = yesNoAnswers.front();
-        yesNoAnswers.pop_front();
-        return answer;
+        return next(yesNoAnswers, defaultYes);
     }
 
     std::string askYesNoAll(const std::string& dialogText) override {
         asked.push_back({"yesnoall", dialogText, Icon::Warning});
-        if (dialogAnswers.empty()) {
-            return defaultYes ? "Yes" : "No";
-        }
-        std::string answer = dialogAnswers.front();
-        dialogAnswers.pop_front();
-        return answer;
+        return next(dialogAnswers, std::string(defaultYes ? "Yes" : "No"));
     }
 
     void tell(const std::string& text, Icon icon) override {
@@ -54,21 +46,27 @@ public:
 
     SaveChoice askToSave(const std::string& text) override {
         asked.push_back({"save", text, Icon::Warning});
-        if (saveAnswers.empty()) {
-            return SaveChoice::Discard;
-        }
-        SaveChoice answer = saveAnswers.front();
-        saveAnswers.pop_front();
-        return answer;
+        return next(saveAnswers, SaveChoice::Discard);
+    }
+
+    RecoveryChoice askToRestore(const std::string& text) override {
+        asked.push_back({"restore", text, Icon::Information});
+        return next(restoreAnswers, RecoveryChoice::Keep);
     }
 
     std::string inputBox(const std::string& prompt, const std::string&) override {
         asked.push_back({"input", prompt, Icon::Information});
-        if (inputAnswers.empty()) {
-            return "";
+        return next(inputAnswers, std::string());
+    }
+
+private:
+    // The next scripted answer, or the fallback when they ran out.
+    template <class Answer> static Answer next(std::deque<Answer>& answers, Answer fallback) {
+        if (answers.empty()) {
+            return fallback;
         }
-        std::string answer = inputAnswers.front();
-        inputAnswers.pop_front();
+        Answer answer = answers.front();
+        answers.pop_front();
         return answer;
     }
 };
