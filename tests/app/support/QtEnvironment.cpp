@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,11 +14,11 @@ constexpr const char* kDesktopScreen =
     R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200,
     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
 
-std::string desktopScreenFile() {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "wem_app_tests_screen.json";
+// In the run's own folder: test runs of other builds on the machine write theirs meanwhile.
+std::string desktopScreenFile(const QTemporaryDir& folder) {
+    const std::string file = folder.filePath(QStringLiteral("screen.json")).toStdString();
     std::ofstream(file) << kDesktopScreen;
-    return file.string();
+    return file;
 }
 
 // The window tests need one application object for the whole run, drawn off screen, named
@@ -29,12 +28,13 @@ std::string desktopScreenFile() {
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        m_userFolder = std::make_unique<QTemporaryDir>();
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         if (platform.isEmpty() || platform == "offscreen") {
             qputenv("QT_QPA_PLATFORM",
-                    "offscreen:configfile=" + QByteArray::fromStdString(desktopScreenFile()));
+                    "offscreen:configfile=" +
+                        QByteArray::fromStdString(desktopScreenFile(*m_userFolder)));
         }
-        m_userFolder = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", m_userFolder->filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("XDG_DATA_HOME", m_userFolder->filePath(QStringLiteral("data")).toLocal8Bit());
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
