@@ -4,6 +4,7 @@
 #include "model/ItemFormat.h"
 #include "model/Lookups.h"
 #include "model/NameFixes.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 
 #include <cctype>
@@ -183,7 +184,7 @@ GameFileReadResult ReadGameFile(Game& game, const std::string& path, const std::
     if (auto* error = std::get_if<FileError>(&contents)) {
         return failure(*error);
     }
-    const std::string& text = std::get<std::string>(contents);
+    const std::string text = DecodedText(std::get<std::string>(contents));
     ItemReader reader(text, path);
     Game fresh = game;
     const FileVersion version = readVersion(reader, text);

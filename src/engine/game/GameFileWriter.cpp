@@ -1,5 +1,6 @@
 #include "game/GameFile.h"
 #include "model/ItemFormat.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 
 namespace wem {
@@ -72,7 +73,7 @@ std::optional<FileError> WriteGameFile(const Game& game, const std::string& path
     if (out.failed()) {
         return FileError{path, 0, "not saved: " + out.refusal()};
     }
-    return WriteFileAtomically(path, out.contents());
+    return WriteFileAtomically(path, TextForOlderReaders(out.contents()));
 }
 
 } // namespace wem

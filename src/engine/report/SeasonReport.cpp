@@ -14,29 +14,18 @@ constexpr std::string_view kAdjustmentHeading = "ADJUSTMENTS";
 
 class ReportWriter {
 public:
-    void line(std::string_view text) {
-        m_text += text;
-        m_text += "\r\n";
+    void line(std::string_view text, int gameTextLine = 0) {
+        m_lines.push_back({std::string(text), gameTextLine});
     }
-    const std::string& text() const { return m_text; }
+    std::vector<ReportLine> take() { return std::move(m_lines); }
 
 private:
-    std::string m_text;
+    std::vector<ReportLine> m_lines;
 };
 
 // A line belongs to a country when its characters 3 to 5 are the abbreviation.
 bool belongsTo(const std::string& line, const std::string& abbrev) {
     return line.size() >= 5 && line.compare(2, 3, abbrev) == 0;
-}
-
-// The lines before the first "ADJUSTMENTS" heading (all lines when there is none).
-int movementLineCount(const Game& game) {
-    for (int line = 1; line <= game.gameText.count(); ++line) {
-        if (game.gameText[line] == kAdjustmentHeading) {
-            return line - 1;
-        }
-    }
-    return game.gameText.count();
 }
 
 std::string countryHeading(const Country& country) {
@@ -65,7 +54,7 @@ void writeCountryBlocks(const Game& game, int lines, ReportWriter& report) {
                 report.line(countryHeading(country));
                 headed = true;
             }
-            report.line(withoutCountry(text));
+            report.line(withoutCountry(text), line);
         }
     }
 }
@@ -84,7 +73,7 @@ void writeAdjustments(const Game& game, int firstAdjustment, ReportWriter& repor
     report.line("");
     report.line(kAdjustmentHeading);
     for (int line = firstAdjustment; line <= game.gameText.count(); ++line) {
-        report.line(game.gameText[line]);
+        report.line(game.gameText[line], line);
     }
     report.line("");
     report.line("SUPPLY CENTRES OWNED");
@@ -95,21 +84,39 @@ void writeAdjustments(const Game& game, int firstAdjustment, ReportWriter& repor
 
 } // namespace
 
-std::string SeasonReportText(const Game& game) {
+int MovementLineCount(const Game& game) {
+    for (int line = 1; line <= game.gameText.count(); ++line) {
+        if (game.gameText[line] == kAdjustmentHeading) {
+            return line - 1;
+        }
+    }
+    return game.gameText.count();
+}
+
+std::vector<ReportLine> SeasonReportLines(const Game& game) {
     ReportWriter report;
     report.line(game.title);
     report.line(game.season + " " + std::to_string(game.year));
     if (game.gameText.empty()) {
-        return report.text();
+        return report.take();
     }
-    const int movementLines = movementLineCount(game);
+    const int movementLines = MovementLineCount(game);
     writeCountryBlocks(game, movementLines, report);
     // The heading is line movementLines + 1; the section needs a line after it.
     const int firstAdjustment = movementLines + 2;
     if (firstAdjustment <= game.gameText.count()) {
         writeAdjustments(game, firstAdjustment, report);
     }
-    return report.text();
+    return report.take();
+}
+
+std::string SeasonReportText(const Game& game) {
+    std::string text;
+    for (const ReportLine& line : SeasonReportLines(game)) {
+        text += line.text;
+        text += "\r\n";
+    }
+    return text;
 }
 
 std::optional<FileError> WriteSeasonReport(const Game& game, const std::string& fileName) {

@@ -9,11 +9,25 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wem {
 
-// The report's text, every line ending in CR LF.
+// One line of the report and the game-text line it shows (1 up), 0 for the title, the
+// season, headings, empty lines and the centre list.
+struct ReportLine {
+    std::string text;
+    int gameTextLine = 0;
+};
+
+std::vector<ReportLine> SeasonReportLines(const Game& game);
+
+// The report's text: the lines of SeasonReportLines, every one ending in CR LF.
 std::string SeasonReportText(const Game& game);
+
+// The game-text lines before the first line that is exactly "ADJUSTMENTS" (all of them
+// when there is none): the movement lines with their retreat outcomes.
+int MovementLineCount(const Game& game);
 
 // Writes the report to fileName, replacing the file (through a temporary file, so a
 // failure leaves an old file as it was).
