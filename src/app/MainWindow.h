@@ -9,6 +9,7 @@
 #include "game/SituationSnapshot.h"
 #include "game/ViewOptions.h"
 #include "map/MapMode.h"
+#include "map/PlaceShapes.h"
 #include "model/FileError.h"
 #include "model/Game.h"
 #include "model/ProvinceIndex.h"
@@ -44,10 +45,13 @@ class MapInteraction;
 class MapPicture;
 class MapView;
 class OrdersPanel;
+class PointerOutline;
 class PositionEditors;
 class RecentFiles;
+class ResultsPane;
 class RetreatsPanel;
 class SeasonFinishedPanel;
+class StatusLine;
 class UnitColoursDialog;
 class WindowFitter;
 
@@ -116,6 +120,9 @@ public:
     UnitColoursDialog* unitColoursDialog();
     MapPicture* mapPicture() const { return picMap; }
     MapView* mapView() const { return m_mapView; }
+    ResultsPane* resultsPane() const { return m_results; }
+    StatusLine* statusLine() const { return m_status; }
+    PointerOutline* pointerOutline() const { return m_pointerOutline; }
     // What a press on the map means now, from the menus' check marks.
     MapMode checkedMapMode() const;
 
@@ -130,6 +137,9 @@ private:
     void createPanels();
     void createStagePanels();
     void createOutputCommands();
+    void createResultsPane();
+    void createMapOverlays();
+    void connectStatusLine();
     QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
                            bool checkable = false);
     void BuildHelpMenu();
@@ -166,6 +176,8 @@ private:
     view::MapSurface m_surface;
     // Which province each map pixel shows; none when the map has no usable picture.
     std::optional<ProvinceIndex> m_provinceIndex;
+    // The shapes of the places outlined over the map, from that picture.
+    PlaceShapes m_placeShapes{m_game};
     view::MapSurface m_sharpSurface;
     QString m_windowSettingsFile;
     QString m_fileName;
@@ -188,6 +200,7 @@ private:
     QMenu* mnuEdit;
     QMenu* mnuGame;
     QMenu* mnuMap;
+    QMenu* mnuView;
     QMenu* mnuHelp;
 
     QAction* mnuFileBlank;
@@ -242,6 +255,9 @@ private:
     WindowFitter* m_fitter;
     AnimationPlayer* m_animation;
     QLabel* lblZoom;
+    StatusLine* m_status;
+    ResultsPane* m_results;
+    PointerOutline* m_pointerOutline;
     QWidget* m_panelPlace;
     QScrollArea* m_panelArea;
     OrdersPanel* fraOrders;

@@ -65,6 +65,9 @@ public:
     // What a left press in the mode picks now: a fleet's destination while a panel awaits
     // one, else any record.
     ClickTarget leftClickTarget(MapMode mode) const;
+    // What the place under the pointer is to the press it awaits: the drop of a dragged
+    // fleet picks a fleet's destination, any other press as leftClickTarget says.
+    ClickTarget pointerTarget(MapMode mode) const;
     void BeginUnitDrag(QPointF at);
     void DragUnitOver(QPointF at);
     void EndUnitDrag();
@@ -80,12 +83,25 @@ signals:
     void positionChanged();
     // A province was edited: the window redraws the map and the ownership list.
     void provinceEdited();
+    // A left press that gave the awaited line or drag nothing: no unit (or no dislodged
+    // unit, or nothing to adjust) at the location `record`, 0 when no location was hit.
+    void clickMissed(MapMode mode, int record);
+    // A left press picked a coast as a fleet's destination.
+    void fleetCoastChosen(int record);
+    // A dragged unit is over `at` (twips); the drag ended (dropped or refused).
+    void unitDragged(int unit, QPointF at);
+    void dragEnded();
+    // A drop was refused: the unit may not stand at `record`, or another unit stands in
+    // its province.
+    void dropRefused(int unit, int record);
 
 private:
     static int shiftState(Qt::KeyboardModifiers modifiers);
     void setPointer(Pointer pointer);
     void routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifiers, QPointF at);
     void routeRightPress(MapMode mode, QPointF at);
+    bool routeToPanel(MapMode mode, Qt::KeyboardModifiers modifiers, int province);
+    void endDrag();
 
     Game& m_game;
     const ProvinceIndex* m_index = nullptr;

@@ -45,6 +45,8 @@ signals:
     // The stage was resolved: the window redraws and shows the next stage's panel.
     void resolved();
     void helpRequested(const QString& topic);
+    // Enter found no unit in brackets in the box; `example` is a line of the panel's form.
+    void notEntered(const QString& example);
 
 protected:
     OrderLinesPanel(const QString& caption, const OrderLinesNames& names, SortedList& lines,
@@ -57,6 +59,11 @@ protected:
     // The list's height when the window has room; in a low window it gives up height, down
     // to a few lines, before the panel has to scroll.
     void setListHeight(int pixels);
+    // A line of the panel's form, for explaining a line that Enter cannot take.
+    void setLineExample(const QString& example) { m_example = example; }
+    // After Enter refused the box's line: one without ")" is explained (notEntered); one
+    // the game file could not keep was explained already.
+    void explainNotEntered();
 
     std::function<Questions&()> m_questions;
     LineListEditor* m_editor;
@@ -69,6 +76,7 @@ private:
     QLineEdit* m_box;
     LineList* m_list;
     QPushButton* m_help;
+    QString m_example;
 };
 
 } // namespace wem::app

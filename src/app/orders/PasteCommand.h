@@ -27,6 +27,11 @@ public:
 
     void butPaste_Click();
 
+signals:
+    // Paste has run: how many lines it entered and how many it skipped, with the first
+    // skipped line's number in the pasted text and its text.
+    void pasted(int entered, int skipped, int firstSkippedLine, const QString& firstSkipped);
+
 private:
     Game& m_game;
     OrdersPanel& m_panel;

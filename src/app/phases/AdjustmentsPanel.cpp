@@ -28,6 +28,7 @@ AdjustmentsPanel::AdjustmentsPanel(Game& game, std::function<Questions&()> quest
                       QStringLiteral("Entering adjustments"), std::move(questions), parent),
       m_game(game) {
     setListHeight(200);
+    setLineExample(QStringLiteral("ENG build A(lon)"));
     picAdjustments = new QLabel;
     picAdjustments->setObjectName(QStringLiteral("picAdjustments"));
     QPushButton* butAdjustmentsAF =
@@ -48,8 +49,10 @@ void AdjustmentsPanel::prepare() {
     m_editor->clear();
 }
 
-void AdjustmentsPanel::AddClickToAdjustment(int province) {
-    m_editor->setText(QString::fromStdString(wem::AddClickToAdjustment(m_game, province)));
+bool AdjustmentsPanel::AddClickToAdjustment(int province) {
+    const std::string proposed = wem::AddClickToAdjustment(m_game, province);
+    m_editor->setText(QString::fromStdString(proposed));
+    return !proposed.empty();
 }
 
 void AdjustmentsPanel::ToggleArmyFleet() {
@@ -58,7 +61,9 @@ void AdjustmentsPanel::ToggleArmyFleet() {
 }
 
 void AdjustmentsPanel::butAdjustmentOK_Click() {
-    m_editor->enterLine();
+    if (!m_editor->enterLine()) {
+        explainNotEntered();
+    }
 }
 
 void AdjustmentsPanel::butAdjustmentsCancel_Click() {

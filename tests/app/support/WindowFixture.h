@@ -70,6 +70,15 @@ protected:
 
     QString fileLabel() const { return control<QLabel>("lblFileName")->text(); }
 
+    // The situation put at a stage, with the map, menus and panels following as after a
+    // command.
+    void setStage(const char* stage) {
+        window->game().stage = stage;
+        window->RedrawMap();
+        window->SetStageMenus();
+        window->RefreshPanels();
+    }
+
     // The texts the engine or the window told the user so far.
     std::vector<std::string> told() const {
         std::vector<std::string> texts;
