@@ -418,6 +418,8 @@ void MainWindow::connectStatusLine() {
          std::initializer_list<OrderLinesPanel*>{fraOrders, fraRetreats, fraAdjustments}) {
         connect(panel, &OrderLinesPanel::notEntered, m_status,
                 [this](const QString& example) { m_status->explain(NotEnteredText(example)); });
+        // A resolution starts the next stage: what was explained before is over.
+        connect(panel, &OrderLinesPanel::resolved, m_status, [this] { m_status->explain({}); });
     }
     connect(m_mapInteraction, &MapInteraction::clickMissed, m_status,
             [this](MapMode mode, int record) {

@@ -14,6 +14,8 @@ namespace {
 constexpr qreal kOutlinePixels = 2.0;
 constexpr qreal kHaloPixels = 4.0;
 const QColor kHalo(255, 255, 255, 170);
+// In pen widths: long enough to be seen as dashes at any zoom.
+const QList<qreal> kDashes = {3, 2};
 
 } // namespace
 
@@ -112,8 +114,11 @@ void MapPicture::paintOverlays(QPainter& painter) const {
             halo.setCosmetic(true);
             painter.setPen(halo);
             painter.drawPath(outline.path);
-            QPen pen(outline.colour, kOutlinePixels, outline.dashed ? Qt::DashLine : Qt::SolidLine);
+            QPen pen(outline.colour, kOutlinePixels);
             pen.setCosmetic(true);
+            if (outline.dashed) {
+                pen.setDashPattern(kDashes);
+            }
             painter.setPen(pen);
             painter.drawPath(outline.path);
         }

@@ -61,7 +61,9 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(tr("Results"), parent) {
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ResultLineDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setUniformItemSizes(true);
+    // The report's words stay whole: a long line scrolls rather than being cut short.
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     setWidget(m_list);

@@ -107,6 +107,7 @@ TEST_F(StatusLineTest, AClickThatGivesNothingIsExplained) {
     autumn.setUp();
     autumn.enterOrders();
     autumn.resolveMoves();
+    EXPECT_EQ(explanation(), "") << "a resolution ends what was explained";
     mouse->click("mun");
     EXPECT_EQ(explanation(), "No dislodged unit in Munich — mun: click a dislodged unit first.");
     autumn.resolveRetreat();
