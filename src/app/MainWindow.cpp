@@ -421,6 +421,10 @@ void MainWindow::connectStatusLine() {
         // A resolution starts the next stage: what was explained before is over.
         connect(panel, &OrderLinesPanel::resolved, m_status, [this] { m_status->explain({}); });
     }
+    connect(fraRetreats, &OrderLinesPanel::linesDropped, m_status,
+            [this](int count) { m_status->explain(LinesDroppedText(tr("retreat"), count)); });
+    connect(fraAdjustments, &OrderLinesPanel::linesDropped, m_status,
+            [this](int count) { m_status->explain(LinesDroppedText(tr("adjustment"), count)); });
     connect(m_mapInteraction, &MapInteraction::clickMissed, m_status,
             [this](MapMode mode, int record) {
                 m_status->explain(ClickMissedText(m_game, mode, record));

@@ -47,6 +47,8 @@ signals:
     void helpRequested(const QString& topic);
     // Enter found no unit in brackets in the box; `example` is a line of the panel's form.
     void notEntered(const QString& example);
+    // Showing the panel again emptied its list of `count` entered lines.
+    void linesDropped(int count);
 
 protected:
     OrderLinesPanel(const QString& caption, const OrderLinesNames& names, SortedList& lines,

@@ -44,6 +44,9 @@ AdjustmentsPanel::AdjustmentsPanel(Game& game, std::function<Questions&()> quest
 }
 
 void AdjustmentsPanel::prepare() {
+    if (!m_game.adjustmentList.empty()) {
+        emit linesDropped(m_game.adjustmentList.count());
+    }
     m_game.adjustmentList.clear();
     m_editor->showLines();
     m_editor->clear();

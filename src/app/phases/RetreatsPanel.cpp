@@ -39,6 +39,9 @@ RetreatsPanel::RetreatsPanel(Game& game, std::function<Questions&()> questions, 
 }
 
 void RetreatsPanel::prepare() {
+    if (!m_game.retreatList.empty()) {
+        emit linesDropped(m_game.retreatList.count());
+    }
     m_game.retreatList.clear();
     m_editor->showLines();
     m_editor->clear();

@@ -50,6 +50,16 @@ QString NotEnteredText(const QString& example) {
     return tr("Not entered: a line needs its unit in brackets, for example %1").arg(example);
 }
 
+QString LinesDroppedText(const QString& kind, int count) {
+    return count == 1
+               ? tr("The %1 line entered before was dropped: the panel starts empty when it "
+                    "is shown again.")
+                     .arg(kind)
+               : tr("The %1 %2 lines entered before were dropped: the panel starts empty when "
+                    "it is shown again.")
+                     .arg(QString::number(count), kind);
+}
+
 QString ImportedText(int entered, int skipped, int firstSkippedLine, const QString& firstSkipped) {
     return takenText(tr("Import"), tr("the file"), entered, skipped, firstSkippedLine,
                      firstSkipped);

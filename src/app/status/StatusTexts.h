@@ -17,6 +17,8 @@ namespace wem::app {
 QString PlaceName(const Game& game, int record);
 
 QString NotEnteredText(const QString& example);
+// A panel shown again starts empty: `kind` is "retreat" or "adjustment".
+QString LinesDroppedText(const QString& kind, int count);
 // What Import (of a file) or Paste (of the clipboard's text) entered and skipped.
 QString ImportedText(int entered, int skipped, int firstSkippedLine, const QString& firstSkipped);
 QString PastedText(int entered, int skipped, int firstSkippedLine, const QString& firstSkipped);

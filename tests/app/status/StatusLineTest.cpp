@@ -129,6 +129,25 @@ TEST_F(StatusLineTest, AFleetsDestinationOnACoastSaysWhichAndHowToPickTheOther) 
                              "Spain (spa.n, spa.s) a click picks the nearer.");
 }
 
+// The panel of the stage starts empty whenever it is shown again (after editing units, for
+// one): lines entered before are dropped, and that is said.
+TEST_F(StatusLineTest, EnteredLinesThatAPanelDropsAreNamed) {
+    setStage("retreats");
+    enter("txtRetreat", "butRetreatOK", "FRA A(par) retreat bur");
+    enter("txtRetreat", "butRetreatOK", "FRA A(mar) disband");
+    action("mnuGameEditUnits")->trigger();
+    action("mnuGameEnterRetreats")->trigger();
+    EXPECT_TRUE(window->game().retreatList.empty());
+    EXPECT_EQ(explanation(), "The 2 retreat lines entered before were dropped: the panel starts "
+                             "empty when it is shown again.");
+    setStage("adjustments");
+    enter("txtAdjustment", "butAdjustmentOK", "FRA build A(par)");
+    action("mnuGameEditProvinces")->trigger();
+    action("mnuGameEnterAdjustments")->trigger();
+    EXPECT_EQ(explanation(), "The adjustment line entered before was dropped: the panel starts "
+                             "empty when it is shown again.");
+}
+
 TEST_F(StatusLineTest, ARefusedDropSaysWhy) {
     action("mnuGameEditUnits")->trigger();
     mouse->drag(mouse->unitPoint("par"), mouse->unitPoint("ENG"));
