@@ -20,11 +20,14 @@
 #include "game/SeasonFinishedPanel.h"
 #include "game/SettingsFile.h"
 #include "game/StartPosition.h"
+#include "game/UnresolvedLines.h"
 #include "game/WindowCaption.h"
 #include "game/WindowQuestions.h"
+#include "map/DragSymbol.h"
 #include "map/MapInteraction.h"
 #include "map/MapPicture.h"
 #include "map/MapView.h"
+#include "map/PointerOutline.h"
 #include "model/ItemFormat.h"
 #include "model/MapDefinition.h"
 #include "model/TextFile.h"
@@ -36,7 +39,11 @@
 #include "recovery/RecoveryKeeper.h"
 #include "recovery/RecoveryOffer.h"
 #include "report/TextOutput.h"
+#include "results/ResultPlacesOverlay.h"
+#include "results/ResultsPane.h"
 #include "rules/RulesMenu.h"
+#include "status/StatusLine.h"
+#include "status/StatusTexts.h"
 #include "undo/UndoHistory.h"
 #include "undo/UndoKeys.h"
 #include "view/CentrePictures.h"
@@ -72,6 +79,9 @@ namespace wem::app {
 namespace {
 
 constexpr int kPanelWidth = 330;
+// The panels' pictures keep their size whatever they show, so the panels keep theirs.
+constexpr QSize kOwnersPicture(kPanelWidth - 30, 420);
+constexpr QSize kCountsPicture(kPanelWidth - 30, 150);
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -239,6 +249,9 @@ void MainWindow::createActions() {
     mnuMap->addSeparator();
     createZoomActions();
 
+    mnuView = new QMenu(tr("&View"), this);
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+
     mnuHelp = new QMenu(tr("&Help"), this);
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpOption.append(addMenuAction(mnuHelp, "mnuHelpOption", QStringLiteral("mnuHelpOption")));
@@ -336,7 +349,7 @@ void MainWindow::connectZoomActions() {
 }
 
 void MainWindow::createMenus() {
-    for (QMenu* menu : {mnuFile, mnuEdit, mnuGame, mnuMap, mnuHelp}) {
+    for (QMenu* menu : {mnuFile, mnuEdit, mnuGame, mnuMap, mnuView, mnuHelp}) {
         menuBar()->addMenu(menu);
     }
 }
@@ -390,6 +403,7 @@ void MainWindow::createPanels() {
     fraEditProvinces->setObjectName(QStringLiteral("fraEditProvinces"));
     picOwners = new QLabel;
     picOwners->setObjectName(QStringLiteral("picOwners"));
+    picOwners->setFixedSize(kOwnersPicture);
     auto* provincesLayout = new QVBoxLayout(fraEditProvinces);
     provincesLayout->addWidget(picOwners);
     provincesLayout->addWidget(hint(tr("Click map to change properties of province. "
@@ -419,9 +433,13 @@ void MainWindow::createPanels() {
     layout->addWidget(m_panelArea);
     setCentralWidget(central);
 
+    m_status = new StatusLine(*statusBar());
     lblZoom = new QLabel;
     lblZoom->setObjectName(QStringLiteral("lblZoom"));
     statusBar()->addPermanentWidget(lblZoom);
+    createResultsPane();
+    createMapOverlays();
+    connectStatusLine();
     m_fitter = new WindowFitter(*this, *m_mapView, *m_panelArea, lblFileName->sizeHint().height());
     connectZoomActions();
 }
@@ -446,6 +464,55 @@ void MainWindow::createRulesChoice() {
     apply(m_rulesMenu->rules());
 }
 
+// View > Results shows or hides the pane; it is shown at the first start.
+void MainWindow::createResultsPane() {
+    m_results = new ResultsPane(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_results);
+    QAction* shown = m_results->toggleViewAction();
+    shown->setObjectName(QStringLiteral("mnuViewResults"));
+    shown->setText(tr("&Results"));
+    shown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    shown->setStatusTip(tr("Show or hide the season's results"));
+    mnuView->addAction(shown);
+    new ResultPlacesOverlay(*m_results, m_placeShapes, *picMap, this);
+}
+
+// Drawn over the map by picMap, never into the map: the place a click would pick, and the
+// unit being dragged.
+void MainWindow::createMapOverlays() {
+    m_pointerOutline = new PointerOutline(
+        *picMap, *m_mapInteraction, m_placeShapes, [this] { return checkedMapMode(); }, this);
+    new DragSymbol(
+        m_game, *m_mapInteraction, *picMap, [this] { return viewOptions().style; }, this);
+}
+
+// Lines, clicks and drops that did nothing are explained in the status bar, and the place
+// under the pointer is named there.
+void MainWindow::connectStatusLine() {
+    for (OrderLinesPanel* panel :
+         std::initializer_list<OrderLinesPanel*>{fraOrders, fraRetreats, fraAdjustments}) {
+        connect(panel, &OrderLinesPanel::notEntered, m_status,
+                [this](const QString& example) { m_status->explain(NotEnteredText(example)); });
+        // A resolution starts the next stage: what was explained before is over.
+        connect(panel, &OrderLinesPanel::resolved, m_status, [this] { m_status->explain({}); });
+    }
+    connect(fraRetreats, &OrderLinesPanel::linesDropped, m_status,
+            [this](int count) { m_status->explain(LinesDroppedText(tr("retreat"), count)); });
+    connect(fraAdjustments, &OrderLinesPanel::linesDropped, m_status,
+            [this](int count) { m_status->explain(LinesDroppedText(tr("adjustment"), count)); });
+    connect(m_mapInteraction, &MapInteraction::clickMissed, m_status,
+            [this](MapMode mode, int record) {
+                m_status->explain(ClickMissedText(m_game, mode, record));
+            });
+    connect(m_mapInteraction, &MapInteraction::fleetCoastChosen, m_status,
+            [this](int record) { m_status->explain(FleetCoastText(m_game, record)); });
+    connect(m_mapInteraction, &MapInteraction::dropRefused, m_status, [this](int unit, int record) {
+        m_status->explain(DropRefusedText(m_game, unit, record));
+    });
+    connect(m_pointerOutline, &PointerOutline::placeChanged, m_status,
+            [this](int record) { m_status->showPlace(PlaceName(m_game, record)); });
+}
+
 // The order, retreat and adjustment panels ask through the window's questions; after a
 // resolution the map is redrawn and the next stage's panel shown. Map presses go to them
 // or to the position editing.
@@ -455,6 +522,7 @@ void MainWindow::createStagePanels() {
     fraRetreats = new RetreatsPanel(m_game, questions);
     fraAdjustments = new AdjustmentsPanel(m_game, questions);
     picAdjustments = fraAdjustments->centreCountsPicture();
+    picAdjustments->setFixedSize(kCountsPicture);
     const std::pair<OrderLinesPanel*, QString> resolutions[] = {
         {fraOrders, tr("Resolve")},
         {fraRetreats, tr("Resolve retreats")},
@@ -492,9 +560,17 @@ void MainWindow::createStagePanels() {
 void MainWindow::createOutputCommands() {
     const auto questions = [this]() -> Questions& { return *m_questions; };
     auto* exchange = new OrderExchange(m_game, *fraOrders, questions, this);
+    connect(exchange, &OrderExchange::imported, m_status,
+            [this](int entered, int skipped, int firstLine, const QString& first) {
+                m_status->explain(ImportedText(entered, skipped, firstLine, first));
+            });
     connect(exchange, &OrderExchange::ordersImported, this,
             [this] { situationChanged(tr("Import")); });
     auto* paste = new PasteCommand(m_game, *fraOrders, questions, m_programFolder, this);
+    connect(paste, &PasteCommand::pasted, m_status,
+            [this](int entered, int skipped, int firstLine, const QString& first) {
+                m_status->explain(PastedText(entered, skipped, firstLine, first));
+            });
     connect(paste, &PasteCommand::ordersPasted, this, [this] { situationChanged(tr("Paste")); });
     m_animation =
         new AnimationPlayer(*this, *picMap, *lblFileName,
@@ -561,6 +637,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
         mnuFileNew_Click();
     }
     m_history->clear();
+    RestoreDocks(*this, *windowSettings());
     m_fitter->openAt(ReadWindowState(*windowSettings()));
     return true;
 }
@@ -581,6 +658,7 @@ void MainWindow::LoadProvinceIndex() {
         }
     }
     m_mapInteraction->setProvinceIndex(m_provinceIndex ? &*m_provinceIndex : nullptr);
+    m_placeShapes.setProvinceIndex(m_provinceIndex ? &*m_provinceIndex : nullptr);
 }
 
 std::unique_ptr<QSettings> MainWindow::windowSettings() const {
@@ -693,6 +771,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_exiting) {
         WriteSettings();
     }
+    SaveDocks(*this, *windowSettings());
     WriteWindowState(*windowSettings(), m_fitter->state());
     m_recovery->closeCleanly();
     if (m_helpWindow != nullptr) {
@@ -714,6 +793,7 @@ void MainWindow::RedrawMap() {
     const QString error = m_layers.redraw(m_surface, m_game, options);
     picMap->setImage(m_surface.image());
     drawSharpMap();
+    m_results->showSituation(m_game);
     if (!error.isEmpty() && error != m_lastDrawError) {
         m_questions->tell(error.toStdString(), Questions::Icon::Critical);
     }
@@ -873,6 +953,9 @@ bool MainWindow::writeGameFileTo(const QString& path) {
     }
     rememberFileSituation();
     m_history->saved();
+    if (const std::string note = SavedWithoutLinesNote(m_game); !note.empty()) {
+        m_status->explain(QString::fromStdString(note));
+    }
     return true;
 }
 
@@ -896,11 +979,18 @@ bool MainWindow::situationUnsaved(const SituationSnapshot& situation) const {
 }
 
 bool MainWindow::maybeSave() {
-    if (!situationUnsaved()) {
+    const bool changed = situationUnsaved();
+    const std::string unresolved = UnresolvedLinesWarning(m_game);
+    if (!changed && unresolved.empty()) {
         return true;
     }
-    switch (m_questions->askToSave("The game situation has changed since it was last opened "
-                                   "or saved.\rDo you want to save it first?")) {
+    std::string question = changed ? "The game situation has changed since it was last opened "
+                                     "or saved.\r"
+                                   : "";
+    if (!unresolved.empty()) {
+        question += unresolved + "\r";
+    }
+    switch (m_questions->askToSave(question + "Do you want to save it first?")) {
     case Questions::SaveChoice::Save:
         if (m_fileName.isEmpty() || !mnuFileSave->isEnabled()) {
             mnuFileSaveAs_Click();
@@ -961,11 +1051,14 @@ SituationState MainWindow::currentMoment() const {
 }
 
 // Showing a stage's panel empties the retreat and adjustment lists, so the moment's lines
-// come back after the panels.
+// come back after the panels. The lists are emptied first: the lines they hold now are
+// replaced, not dropped, and the status bar must not say otherwise.
 void MainWindow::restoreMoment(const SituationState& moment, bool withFile) {
     m_mapInteraction->cancelDrag();
     const std::string stageBefore = m_game.stage;
     moment.situation.restore(m_game);
+    m_game.retreatList.clear();
+    m_game.adjustmentList.clear();
     if (withFile) {
         showFileName(moment.file.name);
         mnuFileSave->setEnabled(moment.file.saveEnabled);
@@ -1012,6 +1105,7 @@ void MainWindow::mnuGameEditTitle_Click() {
 void MainWindow::mnuGameEditNames_Click() {
     NamesDialog dialog(m_game, *m_questions, this);
     dialog.exec();
+    m_results->showSituation(m_game);
     situationChanged(tr("Edit names"));
 }
 
@@ -1025,14 +1119,14 @@ void MainWindow::mnuGameEditSeason_Click() {
 void MainWindow::ShowCentreOwnership() {
     view::MapSurface surface;
     surface.setFont(view::FontOrDefault(QStringLiteral("Arial"), 9));
-    view::ShowCentreOwnership(surface, m_game, QSize(kPanelWidth - 30, 420));
+    view::ShowCentreOwnership(surface, m_game, kOwnersPicture);
     picOwners->setPixmap(QPixmap::fromImage(surface.image()));
 }
 
 void MainWindow::ShowCentreCounts() {
     view::MapSurface surface;
     surface.setFont(view::FontOrDefault(QStringLiteral("Arial"), 9));
-    view::ShowCentreCounts(surface, m_game, QSize(kPanelWidth - 30, 150));
+    view::ShowCentreCounts(surface, m_game, kCountsPicture);
     picAdjustments->setPixmap(QPixmap::fromImage(surface.image()));
 }
 

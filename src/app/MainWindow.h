@@ -10,6 +10,7 @@
 #include "game/SituationSnapshot.h"
 #include "game/ViewOptions.h"
 #include "map/MapMode.h"
+#include "map/PlaceShapes.h"
 #include "model/FileError.h"
 #include "model/Game.h"
 #include "model/ProvinceIndex.h"
@@ -45,12 +46,15 @@ class MapInteraction;
 class MapPicture;
 class MapView;
 class OrdersPanel;
+class PointerOutline;
 class PositionEditors;
 class RecentFiles;
 class RecoveryKeeper;
+class ResultsPane;
 class RetreatsPanel;
 class RulesMenu;
 class SeasonFinishedPanel;
+class StatusLine;
 class UndoHistory;
 class UndoKeys;
 class UnitColoursDialog;
@@ -129,6 +133,9 @@ public:
     MapView* mapView() const { return m_mapView; }
     UndoHistory* undoHistory() const { return m_history; }
     RecoveryKeeper* recovery() const { return m_recovery; }
+    ResultsPane* resultsPane() const { return m_results; }
+    StatusLine* statusLine() const { return m_status; }
+    PointerOutline* pointerOutline() const { return m_pointerOutline; }
     // What a press on the map means now, from the menus' check marks.
     MapMode checkedMapMode() const;
 
@@ -144,6 +151,9 @@ private:
     void createStagePanels();
     void createOutputCommands();
     void createRulesChoice();
+    void createResultsPane();
+    void createMapOverlays();
+    void connectStatusLine();
     QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
                            bool checkable = false);
     void BuildHelpMenu();
@@ -198,6 +208,8 @@ private:
     view::MapSurface m_surface;
     // Which province each map pixel shows; none when the map has no usable picture.
     std::optional<ProvinceIndex> m_provinceIndex;
+    // The shapes of the places outlined over the map, from that picture.
+    PlaceShapes m_placeShapes{m_game};
     view::MapSurface m_sharpSurface;
     QString m_windowSettingsFile;
     QString m_fileName;
@@ -224,6 +236,7 @@ private:
     QMenu* mnuEdit;
     QMenu* mnuGame;
     QMenu* mnuMap;
+    QMenu* mnuView;
     QMenu* mnuHelp;
 
     QAction* mnuFileBlank;
@@ -285,6 +298,9 @@ private:
     WindowFitter* m_fitter;
     AnimationPlayer* m_animation;
     QLabel* lblZoom;
+    StatusLine* m_status;
+    ResultsPane* m_results;
+    PointerOutline* m_pointerOutline;
     QWidget* m_panelPlace;
     QScrollArea* m_panelArea;
     OrdersPanel* fraOrders;

@@ -27,13 +27,6 @@ protected:
         return shown;
     }
 
-    void setStage(const char* stage) {
-        window->game().stage = stage;
-        window->RedrawMap();
-        window->SetStageMenus();
-        window->RefreshPanels();
-    }
-
     // Menu entries as "name caption", separators as "-".
     static std::vector<std::string> entries(const QMenu* menu) {
         std::vector<std::string> listed;
@@ -83,7 +76,8 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
     for (const QAction* item : bar->actions()) {
         titles.push_back(item->text().toStdString());
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&Game", "&Map", "&Help"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"&File", "&Edit", "&Game", "&Map", "&View", "&Help"}));
     EXPECT_EQ(entries(menu("mnuFile")),
               (std::vector<std::string>{
                   "mnuFileBlank B&lank", "mnuFileNew &New", "mnuFileOpen &Open",
@@ -112,6 +106,7 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
             "mnuShowCentreOwners Show centre &owners", "mnuMapViewOnly &View only", "-",
             "mnuMapUnitColours Unit colours", "-", "mnuMapFitToWindow &Fit to window",
             "mnuMapActualSize &Actual size", "mnuMapZoomIn Zoom &in", "mnuMapZoomOut Zoom o&ut"}));
+    EXPECT_EQ(entries(menu("mnuView")), (std::vector<std::string>{"mnuViewResults &Results"}));
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsActThroughTheMenuItems) {

@@ -70,16 +70,33 @@ void MapInteraction::routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifier
         BeginUnitDrag(at);
         return;
     }
-    const int province = ProvinceAt(at, leftClickTarget(mode));
+    const ClickTarget target = leftClickTarget(mode);
+    const int province = ProvinceAt(at, target);
     if (province == 0) {
+        if (mode != MapMode::SeasonFinished) {
+            emit clickMissed(mode, 0);
+        }
         return;
     }
-    if (mode == MapMode::EnterOrders) {
-        m_panels.orders->AddClickToOrder(province, shiftState(modifiers));
-    } else if (mode == MapMode::EnterRetreats) {
-        m_panels.retreats->AddClickToRetreat(province);
-    } else if (mode == MapMode::EnterAdjustments) {
-        m_panels.adjustments->AddClickToAdjustment(province);
+    if (!routeToPanel(mode, modifiers, province)) {
+        emit clickMissed(mode, province);
+    } else if (target == ClickTarget::FleetDestination &&
+               IsCoast(m_game.provinces[province].abbrev)) {
+        emit fleetCoastChosen(province);
+    }
+}
+
+// True when the panel took the click (a season finished takes none and misses none).
+bool MapInteraction::routeToPanel(MapMode mode, Qt::KeyboardModifiers modifiers, int province) {
+    switch (mode) {
+    case MapMode::EnterOrders:
+        return m_panels.orders->AddClickToOrder(province, shiftState(modifiers));
+    case MapMode::EnterRetreats:
+        return m_panels.retreats->AddClickToRetreat(province);
+    case MapMode::EnterAdjustments:
+        return m_panels.adjustments->AddClickToAdjustment(province);
+    default:
+        return true;
     }
 }
 
@@ -93,6 +110,7 @@ void MapInteraction::routeRightPress(MapMode mode, QPointF at) {
 
 void MapInteraction::MapMouseMove(QPointF at) {
     if (DragFrom != 0 && DragUnit != 0) {
+        emit unitDragged(DragUnit, at);
         DragUnitOver(at);
     }
 }
@@ -129,6 +147,13 @@ int MapInteraction::ProvinceAt(QPointF at, ClickTarget target,
                            static_cast<float>(at.y() / picMap->scaleHeight()), afterEachProvince);
 }
 
+ClickTarget MapInteraction::pointerTarget(MapMode mode) const {
+    if (DragFrom != 0 && DragUnit != 0 && m_game.units[DragUnit].type == "F") {
+        return ClickTarget::FleetDestination;
+    }
+    return leftClickTarget(mode);
+}
+
 ClickTarget MapInteraction::leftClickTarget(MapMode mode) const {
     switch (mode) {
     case MapMode::EnterOrders:
@@ -157,16 +182,19 @@ void MapInteraction::setPointer(Pointer pointer) {
 
 void MapInteraction::BeginUnitDrag(QPointF at) {
     if (m_game.units.empty()) {
+        emit clickMissed(MapMode::EditUnits, ProvinceAt(at));
         return;
     }
     DragFrom = ProvinceAt(at);
     DragTo = 0;
     DragUnit = DragFrom != 0 ? FindUnitAt(m_game, m_game.provinces[DragFrom].abbrev) : 0;
     if (DragUnit == 0) {
+        emit clickMissed(MapMode::EditUnits, DragFrom);
         return;
     }
     setPointer(Pointer::CrossHair);
     DragBusy = false;
+    emit unitDragged(DragUnit, at);
 }
 
 // Pending events run while the pointer's province is looked up, so a move that arrives
@@ -198,17 +226,22 @@ void MapInteraction::DragUnitOver(QPointF at) {
 }
 
 void MapInteraction::EndUnitDrag() {
-    if (DragFrom != 0 && DragTo != 0 && DragUnit != 0 && m_pointer != Pointer::NoDrop) {
+    const bool dragging = DragFrom != 0 && DragTo != 0 && DragUnit != 0;
+    const bool refused = dragging && m_pointer == Pointer::NoDrop;
+    cancelDrag();
+    if (dragging && !refused) {
         const QString step = tr("move of %1").arg(unitName(m_game.units[DragUnit]));
         m_game.units[DragUnit].location = m_game.provinces[DragTo].abbrev;
         emit positionChanged(step);
+    } else if (refused) {
+        emit dropRefused(DragUnit, DragTo);
     }
-    cancelDrag();
 }
 
 void MapInteraction::cancelDrag() {
     DragFrom = 0;
     setPointer(Pointer::Default);
+    emit dragEnded();
 }
 
 QString MapInteraction::unitName(const Unit& unit) {
@@ -218,7 +251,7 @@ QString MapInteraction::unitName(const Unit& unit) {
 // The editor may remove units, so a drag still under way (a right press while the left
 // button drags) ends here rather than move a unit by a stale index.
 void MapInteraction::EditUnitAt(QPointF at) {
-    DragFrom = 0;
+    cancelDrag();
     const int province = ProvinceAt(at);
     if (province == 0) {
         return;

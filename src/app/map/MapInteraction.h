@@ -66,6 +66,9 @@ public:
     // What a left press in the mode picks now: a fleet's destination while a panel awaits
     // one, else any record.
     ClickTarget leftClickTarget(MapMode mode) const;
+    // What the place under the pointer is to the press it awaits: the drop of a dragged
+    // fleet picks a fleet's destination, any other press as leftClickTarget says.
+    ClickTarget pointerTarget(MapMode mode) const;
     void BeginUnitDrag(QPointF at);
     void DragUnitOver(QPointF at);
     void EndUnitDrag();
@@ -84,6 +87,17 @@ signals:
     void positionChanged(const QString& step);
     // A province was edited: the window redraws the map and the ownership list.
     void provinceEdited(const QString& step);
+    // A left press that gave the awaited line or drag nothing: no unit (or no dislodged
+    // unit, or nothing to adjust) at the location `record`, 0 when no location was hit.
+    void clickMissed(MapMode mode, int record);
+    // A left press picked a coast as a fleet's destination.
+    void fleetCoastChosen(int record);
+    // A dragged unit is over `at` (twips); the drag ended (dropped or refused).
+    void unitDragged(int unit, QPointF at);
+    void dragEnded();
+    // A drop was refused: the unit may not stand at `record`, or another unit stands in
+    // its province.
+    void dropRefused(int unit, int record);
 
 private:
     static int shiftState(Qt::KeyboardModifiers modifiers);
@@ -91,6 +105,7 @@ private:
     void routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifiers, QPointF at);
     void routeRightPress(MapMode mode, QPointF at);
     static QString unitName(const Unit& unit);
+    bool routeToPanel(MapMode mode, Qt::KeyboardModifiers modifiers, int province);
 
     Game& m_game;
     const ProvinceIndex* m_index = nullptr;

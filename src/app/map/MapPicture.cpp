@@ -12,6 +12,10 @@ namespace wem::app {
 namespace {
 
 constexpr qreal kOutlinePixels = 2.0;
+constexpr qreal kHaloPixels = 4.0;
+const QColor kHalo(255, 255, 255, 170);
+// In pen widths: long enough to be seen as dashes at any zoom.
+const QList<qreal> kDashes = {3, 2};
 
 } // namespace
 
@@ -81,9 +85,50 @@ double MapPicture::scaleHeight() const {
     return m_image.height() * view::kTwipsPerPixel;
 }
 
-void MapPicture::setOutline(const QPainterPath& outline) {
-    m_outline = outline;
+void MapPicture::setOutlines(Overlay layer, const QList<Outline>& outlines) {
+    m_outlines[static_cast<std::size_t>(layer)] = outlines;
     update();
+}
+
+const QList<MapPicture::Outline>& MapPicture::outlines(Overlay layer) const {
+    return m_outlines[static_cast<std::size_t>(layer)];
+}
+
+void MapPicture::setDragSymbol(const QImage& symbol, double resolution, QPointF centre) {
+    m_dragSymbol = symbol;
+    m_dragResolution = resolution;
+    m_dragCentre = centre;
+    update();
+}
+
+// In map pixels at the zoom; the pens keep their width in screen pixels.
+void MapPicture::paintOverlays(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(m_zoom, m_zoom);
+    painter.setBrush(Qt::NoBrush);
+    for (const QList<Outline>& layer : m_outlines) {
+        for (const Outline& outline : layer) {
+            QPen halo(kHalo, kHaloPixels);
+            halo.setCosmetic(true);
+            painter.setPen(halo);
+            painter.drawPath(outline.path);
+            QPen pen(outline.colour, kOutlinePixels);
+            pen.setCosmetic(true);
+            if (outline.dashed) {
+                pen.setDashPattern(kDashes);
+            }
+            painter.setPen(pen);
+            painter.drawPath(outline.path);
+        }
+    }
+    if (!m_dragSymbol.isNull()) {
+        const QSizeF size = QSizeF(m_dragSymbol.size()) / m_dragResolution;
+        painter.drawImage(QRectF(m_dragCentre - QPointF(size.width(), size.height()) / 2, size),
+                          m_dragSymbol);
+    }
+    painter.restore();
 }
 
 // A picture of exactly the shown size in device pixels is copied as it is; any other is
@@ -99,15 +144,7 @@ void MapPicture::paintEvent(QPaintEvent*) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRectF(QPointF(0, 0), place), shown);
     }
-    if (!m_outline.isEmpty()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(palette().color(QPalette::Highlight), kOutlinePixels);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.scale(m_zoom, m_zoom);
-        painter.drawPath(m_outline);
-    }
+    paintOverlays(painter);
     if (wantsSharpImage()) {
         emit sharpImageMissing();
     }

@@ -7,11 +7,16 @@
 // take), or, while the map is shown at another scale, the same drawn again at that scale
 // when the window supplies it; until then the bitmap-size picture is shown scaled.
 
+#include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QTransform>
 #include <QWidget>
+#include <array>
+
+class QPainter;
 
 namespace wem::app {
 
@@ -48,9 +53,22 @@ public:
     double scaleWidth() const;
     double scaleHeight() const;
 
-    // A path in map pixels drawn over the map with a 2-pixel pen of the screen, scaled
-    // with the view; never part of the map's image. An empty path removes it.
-    void setOutline(const QPainterPath& outline);
+    // What is drawn over the shown map, scaled with the view and never part of the map's
+    // image: outlines in layers that their owners set apart, the chosen result lines' places
+    // below the province under the pointer, and on top the symbol of a dragged unit.
+    enum class Overlay { Results, Pointer };
+    struct Outline {
+        QPainterPath path; // in map pixels
+        QColor colour;     // of a 2-pixel pen on a light halo
+        bool dashed = false;
+    };
+    // Replaces the layer's outlines; an empty list removes them.
+    void setOutlines(Overlay layer, const QList<Outline>& outlines);
+    const QList<Outline>& outlines(Overlay layer) const;
+    // A symbol drawn at `resolution` device pixels per map pixel, centred on `centre` (map
+    // pixels); a null image removes it.
+    void setDragSymbol(const QImage& symbol, double resolution, QPointF centre);
+    bool showsDragSymbol() const { return !m_dragSymbol.isNull(); }
 
     QSize sizeHint() const override;
 
@@ -85,7 +103,12 @@ private:
     QImage m_sharp;
     double m_sharpScale = 1.0;
     double m_zoom = 1.0;
-    QPainterPath m_outline;
+    void paintOverlays(QPainter& painter) const;
+
+    std::array<QList<Outline>, 2> m_outlines;
+    QImage m_dragSymbol;
+    double m_dragResolution = 1.0;
+    QPointF m_dragCentre;
 };
 
 } // namespace wem::app

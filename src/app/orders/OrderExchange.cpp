@@ -1,6 +1,7 @@
 #include "orders/OrderExchange.h"
 
 #include "game/CommandFileDialogs.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 #include "orders/ImportOrders.h"
 #include "orders/OrdersPanel.h"
@@ -81,7 +82,11 @@ void OrderExchange::butImport_Click() {
                            Questions::Icon::Critical);
         return;
     }
-    ImportOrders(m_game, SplitLines(std::get<std::string>(content)), m_panel);
+    SkippedLines skipped;
+    const int entered = ImportOrders(
+        m_game, SplitLines(DecodedText(std::get<std::string>(content))), m_panel, &skipped);
+    emit imported(entered, skipped.count, skipped.firstLine,
+                  QString::fromStdString(skipped.firstText));
     emit ordersImported();
 }
 

@@ -3,7 +3,7 @@
 // What the order panel's Copy, Export... and Import... buttons do: the season's order
 // lines go to the clipboard without their country prefixes or to a text file, and order
 // lines picked out of a text file (written by the program or by hand) are entered as if
-// typed. Paste... is PasteCommand's.
+// typed (a file that is not UTF-8 is read as Windows-1252). Paste... is PasteCommand's.
 
 #include "game/Questions.h"
 #include "model/Game.h"
@@ -37,6 +37,9 @@ public:
 signals:
     // Import entered the order lines it found (none, perhaps).
     void ordersImported();
+    // Import has run: how many lines it entered and how many it skipped, with the first
+    // skipped line's number in the file and its text.
+    void imported(int entered, int skipped, int firstSkippedLine, const QString& firstSkipped);
 
 private:
     Game& m_game;

@@ -45,6 +45,12 @@ void OrderLinesPanel::setListHeight(int pixels) {
     m_list->setPreferredHeight(pixels);
 }
 
+void OrderLinesPanel::explainNotEntered() {
+    if (!m_box->text().contains(QLatin1Char(')'))) {
+        emit notEntered(m_example);
+    }
+}
+
 void OrderLinesPanel::layOut(const QList<QPushButton*>& tokenButtons,
                              const QList<QWidget*>& below) {
     auto* entryButtons = new QGridLayout;

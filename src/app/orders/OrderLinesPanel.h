@@ -55,6 +55,10 @@ signals:
     // The user entered or deleted a line; step names it for Undo.
     void linesChanged(const QString& step);
     void helpRequested(const QString& topic);
+    // Enter found no unit in brackets in the box; `example` is a line of the panel's form.
+    void notEntered(const QString& example);
+    // Showing the panel again emptied its list of `count` entered lines.
+    void linesDropped(int count);
 
 protected:
     OrderLinesPanel(const QString& caption, const OrderLinesNames& names, SortedList& lines,
@@ -67,6 +71,11 @@ protected:
     // The list's height when the window has room; in a low window it gives up height, down
     // to a few lines, before the panel has to scroll.
     void setListHeight(int pixels);
+    // A line of the panel's form, for explaining a line that Enter cannot take.
+    void setLineExample(const QString& example) { m_example = example; }
+    // After Enter refused the box's line: one without ")" is explained (notEntered); one
+    // the game file could not keep was explained already.
+    void explainNotEntered();
 
     std::function<Questions&()> m_questions;
     Rules m_rules = Rules::Wem;
@@ -80,6 +89,7 @@ private:
     QLineEdit* m_box;
     LineList* m_list;
     QPushButton* m_help;
+    QString m_example;
 };
 
 } // namespace wem::app

@@ -28,6 +28,7 @@ OrdersPanel::OrdersPanel(Game& game, std::function<Questions&()> questions, QWid
       m_game(game) {
     m_delete->setToolTip(tr("Delete the selected order"));
     setListHeight(360);
+    setLineExample(QStringLiteral("ENG A(lon) - yor"));
 
     QPushButton* butOrderHold = PanelButton("butOrderHold", QStringLiteral("hold"));
     QPushButton* butOrderMove = PanelButton("butOrderMove", QStringLiteral("-"));
@@ -100,10 +101,12 @@ void OrdersPanel::appendToken(const QString& token, bool awaitingUnitAfter) {
     m_entry.awaitingUnit = awaitingUnitAfter;
 }
 
-void OrdersPanel::AddClickToOrder(int province, int shift) {
-    m_entry.text = lineBox()->text().toStdString();
+bool OrdersPanel::AddClickToOrder(int province, int shift) {
+    const std::string before = lineBox()->text().toStdString();
+    m_entry.text = before;
     wem::AddClickToOrder(m_game, province, shift, m_entry);
     m_editor->setText(QString::fromStdString(m_entry.text));
+    return m_entry.text != before;
 }
 
 void OrdersPanel::MapDoubleClick() {
@@ -115,6 +118,8 @@ void OrdersPanel::MapDoubleClick() {
 void OrdersPanel::butOrderOK_Click() {
     if (enter()) {
         emit linesChanged(tr("Enter order"));
+    } else {
+        explainNotEntered();
     }
 }
 

@@ -33,8 +33,8 @@ public:
     bool enter() override;
 
     // A left click on the map at `province` with the keyboard state `shift` (1 Shift,
-    // 2 Ctrl).
-    void AddClickToOrder(int province, int shift);
+    // 2 Ctrl). False when it gave the order box nothing: no unit there while one is awaited.
+    bool AddClickToOrder(int province, int shift);
     // The double click on the map: a hold for the unit in a box that is not blank.
     void MapDoubleClick();
 

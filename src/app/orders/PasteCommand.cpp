@@ -30,7 +30,10 @@ void PasteCommand::butPaste_Click() {
     }
     const std::string country = PasteCountry.substr(0, 3);
     const PasteFixes fixes = LoadPasteFixes(m_programFolder.toStdString());
-    PasteOrders(m_game, text, country, fixes, m_questions(), m_panel);
+    SkippedLines skipped;
+    const int entered = PasteOrders(m_game, text, country, fixes, m_questions(), m_panel, &skipped);
+    emit pasted(entered, skipped.count, skipped.firstLine,
+                QString::fromStdString(skipped.firstText));
     emit ordersPasted();
 }
 

@@ -30,6 +30,9 @@ public:
 signals:
     // Paste entered the lines it could repair (none, perhaps).
     void ordersPasted();
+    // Paste has run: how many lines it entered and how many it skipped, with the first
+    // skipped line's number in the pasted text and its text.
+    void pasted(int entered, int skipped, int firstSkippedLine, const QString& firstSkipped);
 
 private:
     Game& m_game;

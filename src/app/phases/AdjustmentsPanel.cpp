@@ -28,6 +28,7 @@ AdjustmentsPanel::AdjustmentsPanel(Game& game, std::function<Questions&()> quest
                       QStringLiteral("Entering adjustments"), std::move(questions), parent),
       m_game(game) {
     setListHeight(200);
+    setLineExample(QStringLiteral("ENG build A(lon)"));
     picAdjustments = new QLabel;
     picAdjustments->setObjectName(QStringLiteral("picAdjustments"));
     QPushButton* butAdjustmentsAF =
@@ -43,13 +44,18 @@ AdjustmentsPanel::AdjustmentsPanel(Game& game, std::function<Questions&()> quest
 }
 
 void AdjustmentsPanel::prepare() {
+    if (!m_game.adjustmentList.empty()) {
+        emit linesDropped(m_game.adjustmentList.count());
+    }
     m_game.adjustmentList.clear();
     m_editor->showLines();
     m_editor->clear();
 }
 
-void AdjustmentsPanel::AddClickToAdjustment(int province) {
-    m_editor->setText(QString::fromStdString(wem::AddClickToAdjustment(m_game, province)));
+bool AdjustmentsPanel::AddClickToAdjustment(int province) {
+    const std::string proposed = wem::AddClickToAdjustment(m_game, province);
+    m_editor->setText(QString::fromStdString(proposed));
+    return !proposed.empty();
 }
 
 void AdjustmentsPanel::ToggleArmyFleet() {
@@ -60,6 +66,8 @@ void AdjustmentsPanel::ToggleArmyFleet() {
 void AdjustmentsPanel::butAdjustmentOK_Click() {
     if (m_editor->enterLine()) {
         emit linesChanged(tr("Enter adjustment"));
+    } else {
+        explainNotEntered();
     }
 }
 

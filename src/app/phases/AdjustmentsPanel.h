@@ -26,7 +26,9 @@ public:
     // then redraws picAdjustments).
     void prepare();
 
-    void AddClickToAdjustment(int province);
+    // False when the click proposes nothing (the box is emptied): no unit to disband and
+    // no home centre of its owner to build in.
+    bool AddClickToAdjustment(int province);
     void ToggleArmyFleet();
 
     void butAdjustmentOK_Click();

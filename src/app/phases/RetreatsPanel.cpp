@@ -26,6 +26,7 @@ RetreatsPanel::RetreatsPanel(Game& game, std::function<Questions&()> questions, 
                       std::move(questions), parent),
       m_game(game) {
     setListHeight(240);
+    setLineExample(QStringLiteral("ENG A(lon) retreat yor"));
     QPushButton* butDisband = PanelButton("butDisband", QStringLiteral("disband"));
     layOut({butDisband});
 
@@ -38,16 +39,21 @@ RetreatsPanel::RetreatsPanel(Game& game, std::function<Questions&()> questions, 
 }
 
 void RetreatsPanel::prepare() {
+    if (!m_game.retreatList.empty()) {
+        emit linesDropped(m_game.retreatList.count());
+    }
     m_game.retreatList.clear();
     m_editor->showLines();
     m_editor->clear();
     m_entry.awaitingUnit = true;
 }
 
-void RetreatsPanel::AddClickToRetreat(int province) {
-    m_entry.text = lineBox()->text().toStdString();
+bool RetreatsPanel::AddClickToRetreat(int province) {
+    const std::string before = lineBox()->text().toStdString();
+    m_entry.text = before;
     wem::AddClickToRetreat(m_game, province, m_entry);
     m_editor->setText(QString::fromStdString(m_entry.text));
+    return m_entry.text != before;
 }
 
 void RetreatsPanel::MapDoubleClick() {
@@ -60,6 +66,8 @@ void RetreatsPanel::butRetreatOK_Click() {
     if (m_editor->enterLine()) {
         m_entry.awaitingUnit = true;
         emit linesChanged(tr("Enter retreat"));
+    } else {
+        explainNotEntered();
     }
 }
 

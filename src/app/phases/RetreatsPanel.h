@@ -25,7 +25,8 @@ public:
     // click names a dislodged unit.
     void prepare();
 
-    void AddClickToRetreat(int province);
+    // False when it gave the box nothing: no dislodged unit there while one is awaited.
+    bool AddClickToRetreat(int province);
     // The double click on the map: a disband for the unit in a box that is not blank.
     void MapDoubleClick();
 

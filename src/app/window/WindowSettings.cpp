@@ -1,5 +1,6 @@
 #include "window/WindowSettings.h"
 
+#include <QMainWindow>
 #include <QSettings>
 
 namespace wem::app {
@@ -10,6 +11,7 @@ const QString kGeometry = QStringLiteral("MainWindow/geometry");
 const QString kMaximized = QStringLiteral("MainWindow/maximized");
 const QString kFitToWindow = QStringLiteral("Map/fitToWindow");
 const QString kZoom = QStringLiteral("Map/zoom");
+const QString kDocks = QStringLiteral("MainWindow/docks");
 
 } // namespace
 
@@ -33,6 +35,17 @@ void WriteWindowState(QSettings& settings, const WindowState& state) {
     settings.setValue(kFitToWindow, state.fitToWindow);
     settings.setValue(kZoom, state.zoom);
     settings.sync();
+}
+
+void RestoreDocks(QMainWindow& window, QSettings& settings) {
+    const QByteArray docks = settings.value(kDocks).toByteArray();
+    if (!docks.isEmpty()) {
+        window.restoreState(docks);
+    }
+}
+
+void SaveDocks(const QMainWindow& window, QSettings& settings) {
+    settings.setValue(kDocks, window.saveState());
 }
 
 } // namespace wem::app

@@ -26,7 +26,8 @@ struct GameFileReadResult {
 };
 
 // Reads the file into a copy of the situation and makes it the current one only when the
-// whole file was read. dataFolder holds start.dat for the New that follows an unknown
+// whole file was read. Its text is taken as UTF-8, or as Windows-1252 when it is not valid
+// UTF-8 (older files). dataFolder holds start.dat for the New that follows an unknown
 // province. Afterwards the caller sets its caption from game.title (WindowCaption)
 // and, unless the outcome is Read, clears its file name.
 GameFileReadResult ReadGameFile(Game& game, const std::string& path, const std::string& dataFolder,
@@ -38,7 +39,8 @@ GameFileReadResult ReadGameFileContents(Game& game, const std::string& contents,
                                         Questions& questions);
 
 // Writes the situation as version 5.5, atomically: on failure the error says why and an
-// old file at the path is left exactly as it was.
+// old file at the path is left exactly as it was. The text is written in Windows-1252, as
+// older readers read it, when that code holds every character, else in UTF-8.
 std::optional<FileError> WriteGameFile(const Game& game, const std::string& path);
 
 // The bytes WriteGameFile writes, or the error naming fileName when a text cannot be kept.

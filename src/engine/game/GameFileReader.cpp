@@ -4,6 +4,7 @@
 #include "model/ItemFormat.h"
 #include "model/Lookups.h"
 #include "model/NameFixes.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 
 #include <cctype>
@@ -189,9 +190,10 @@ GameFileReadResult ReadGameFile(Game& game, const std::string& path, const std::
 GameFileReadResult ReadGameFileContents(Game& game, const std::string& contents,
                                         const std::string& fileName, const std::string& dataFolder,
                                         Questions& questions) {
-    ItemReader reader(contents, fileName);
+    const std::string text = DecodedText(contents);
+    ItemReader reader(text, fileName);
     Game fresh = game;
-    const FileVersion version = readVersion(reader, contents);
+    const FileVersion version = readVersion(reader, text);
     readSituation(reader, version, fresh);
     readUnits(reader, version, fresh);
     const std::string unknown = readProvinces(reader, version, fresh);

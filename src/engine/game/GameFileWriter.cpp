@@ -1,5 +1,6 @@
 #include "game/GameFile.h"
 #include "model/ItemFormat.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 
 namespace wem {
@@ -73,7 +74,7 @@ std::variant<std::string, FileError> GameFileContents(const Game& game,
     if (out.failed()) {
         return FileError{fileName, 0, "not saved: " + out.refusal()};
     }
-    return out.contents();
+    return TextForOlderReaders(out.contents());
 }
 
 std::optional<FileError> WriteGameFile(const Game& game, const std::string& path) {

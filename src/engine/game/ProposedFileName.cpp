@@ -1,8 +1,8 @@
 #include "game/ProposedFileName.h"
 
 #include "model/Game.h"
+#include "model/TextEncoding.h"
 
-#include <cctype>
 #include <string_view>
 
 namespace wem {
@@ -17,12 +17,16 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-char fileNameCharacter(char c) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 32 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
-        return '_';
+// Characters beyond ASCII stay, whole; control characters and those that some file systems
+// refuse become "_".
+std::string fileNameCharacters(std::string_view text) {
+    std::string name;
+    for (char c : SmallLetters(text)) {
+        const bool refused = static_cast<unsigned char>(c) < 32 ||
+                             std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        name += refused ? '_' : c;
     }
-    return static_cast<char>(std::tolower(byte));
+    return name;
 }
 
 std::string lastCharacters(const std::string& text, std::size_t n) {
@@ -32,14 +36,9 @@ std::string lastCharacters(const std::string& text, std::size_t n) {
 } // namespace
 
 std::string ProposedGameFileName(const Game& game) {
-    std::string name;
-    for (char c : trimmed(game.title).substr(0, 3)) {
-        name += fileNameCharacter(c);
-    }
+    std::string name = fileNameCharacters(FirstCharacters(trimmed(game.title), 3));
     name += '_';
-    if (!game.season.empty()) {
-        name += fileNameCharacter(game.season.front());
-    }
+    name += fileNameCharacters(FirstCharacters(game.season, 1));
     name += lastCharacters(std::to_string(game.year), 2);
     name += ".wem";
     return name;

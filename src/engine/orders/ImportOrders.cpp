@@ -8,13 +8,17 @@ namespace wem {
 namespace {
 
 // The last country whose name the line holds (any letter case) becomes the current one.
-void followHeading(const Game& game, const std::string& line, std::string& currentCountry) {
+// True when the line names one.
+bool followHeading(const Game& game, const std::string& line, std::string& currentCountry) {
     const std::string upperLine = upperCase(line);
+    bool named = false;
     for (const Country& country : game.countries) {
         if (upperLine.find(upperCase(country.name)) != std::string::npos) {
             currentCountry = country.abbrev;
+            named = true;
         }
     }
+    return named;
 }
 
 // Drops quotation marks around and after the order, and the brackets of a failed order
@@ -36,30 +40,39 @@ std::string orderPartOf(const std::string& line) {
     return trimBlanks(text);
 }
 
+bool namesUnit(const std::string& line) {
+    return line.find("A(") != std::string::npos || line.find("F(") != std::string::npos;
+}
+
 bool looksLikeOrder(const std::string& line) {
     const std::string rest = trimBlanks(line.size() > 3 ? line.substr(3) : "");
     const bool unitFollows = rest.empty() || rest.front() == 'A' || rest.front() == 'F';
-    const bool namesUnit =
-        line.find("A(") != std::string::npos || line.find("F(") != std::string::npos;
-    return unitFollows && namesUnit;
+    return unitFollows && namesUnit(line);
 }
 
 } // namespace
 
-int ImportOrders(const Game& game, const std::vector<std::string>& lines, OrderBox& box) {
+int ImportOrders(const Game& game, const std::vector<std::string>& lines, OrderBox& box,
+                 SkippedLines* skipped) {
     std::string currentCountry;
     int entered = 0;
-    for (const std::string& fileLine : lines) {
-        followHeading(game, fileLine, currentCountry);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& fileLine = lines[n];
+        const bool heading = followHeading(game, fileLine, currentCountry) && !namesUnit(fileLine);
         std::string line = orderPartOf(fileLine);
         bool hasCountry = FindCountry(game, line.substr(0, 3)) != 0;
         if (!hasCountry && !currentCountry.empty()) {
             line = currentCountry + " " + line;
             hasCountry = true;
         }
+        bool taken = false;
         if (hasCountry && looksLikeOrder(line)) {
             box.setText(line);
-            entered += box.enter() ? 1 : 0;
+            taken = box.enter();
+        }
+        entered += taken ? 1 : 0;
+        if (skipped != nullptr && !taken && !heading && !trimBlanks(fileLine).empty()) {
+            skipped->note(static_cast<int>(n) + 1, trimBlanks(fileLine));
         }
     }
     return entered;

@@ -159,6 +159,21 @@ std::string trimControls(std::string_view line) {
     return std::string(line);
 }
 
+// One pasted line, trimmed: true when it was entered.
+bool pasteLine(const Game& game, std::string line, const std::string& prefix,
+               const PasteFixes& table, Questions& questions, OrderBox& box) {
+    if (line.size() < 4) {
+        return false;
+    }
+    if (line.compare(0, 4, prefix) != 0) {
+        line = prefix + line;
+    }
+    std::string orderBox;
+    const bool complete = PasteOrder(game, table.fixes, line, orderBox, questions);
+    box.setText(orderBox);
+    return complete && box.enter();
+}
+
 } // namespace
 
 bool PasteOrder(const Game& game, const std::vector<PasteFix>& fixes, std::string& orderin,
@@ -181,26 +196,21 @@ bool PasteOrder(const Game& game, const std::vector<PasteFix>& fixes, std::strin
 }
 
 int PasteOrders(const Game& game, std::string_view text, const std::string& country,
-                const PasteFixes& table, Questions& questions, OrderBox& box) {
+                const PasteFixes& table, Questions& questions, OrderBox& box,
+                SkippedLines* skipped) {
     const std::string problems = PasteFixesProblems(table);
     if (!problems.empty()) {
         questions.tell(problems, Questions::Icon::Warning);
     }
     const std::string prefix = country + " ";
     int entered = 0;
-    for (const std::string& pasted : SplitLines(text)) {
-        std::string line = trimControls(pasted);
-        if (line.size() < 4) {
-            continue;
-        }
-        if (line.compare(0, 4, prefix) != 0) {
-            line = prefix + line;
-        }
-        std::string orderBox;
-        const bool complete = PasteOrder(game, table.fixes, line, orderBox, questions);
-        box.setText(orderBox);
-        if (complete && box.enter()) {
+    const std::vector<std::string> lines = SplitLines(text);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string line = trimControls(lines[n]);
+        if (pasteLine(game, line, prefix, table, questions, box)) {
             ++entered;
+        } else if (skipped != nullptr && !line.empty()) {
+            skipped->note(static_cast<int>(n) + 1, line);
         }
     }
     return entered;

@@ -7,6 +7,7 @@
 #include "model/Game.h"
 #include "orders/OrderBox.h"
 #include "orders/PasteFixes.h"
+#include "orders/SkippedLines.h"
 
 #include <string>
 #include <string_view>
@@ -24,8 +25,10 @@ bool PasteOrder(const Game& game, const std::vector<PasteFix>& fixes, std::strin
 // problems are told once, the text is cut at every line end, each line of four characters
 // or more gets the country in front unless it begins with it, PasteOrder's result goes
 // into the order box, and a line it completes is entered. The box keeps the best guess of
-// a line that was skipped. Returns how many lines were entered.
+// a line that was skipped. Returns how many lines were entered; `skipped`, when given,
+// counts the lines that were not blank and not entered.
 int PasteOrders(const Game& game, std::string_view text, const std::string& country,
-                const PasteFixes& table, Questions& questions, OrderBox& box);
+                const PasteFixes& table, Questions& questions, OrderBox& box,
+                SkippedLines* skipped = nullptr);
 
 } // namespace wem

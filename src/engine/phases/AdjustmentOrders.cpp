@@ -187,17 +187,21 @@ int ValidAdjustmentChange(const Game& game, const std::string& country) {
     return change;
 }
 
+void SplitAdjustmentOrder(Order& order) {
+    order.text = trimBlanks(order.text);
+    FieldCutter cut(order.text);
+    order.country = upperCase(cut.takeUpTo(' '));
+    order.kind = upperCase(cut.takeUpTo(' '));
+    order.unitType = cut.takeUpTo('(');
+    order.location = cut.peekUpTo(')');
+    order.result.clear();
+    order.failed = false;
+    order.valid = true;
+}
+
 void SplitAdjustmentOrders(Game& game) {
     for (Order& order : game.orders) {
-        order.text = trimBlanks(order.text);
-        FieldCutter cut(order.text);
-        order.country = upperCase(cut.takeUpTo(' '));
-        order.kind = upperCase(cut.takeUpTo(' '));
-        order.unitType = cut.takeUpTo('(');
-        order.location = cut.peekUpTo(')');
-        order.result.clear();
-        order.failed = false;
-        order.valid = true;
+        SplitAdjustmentOrder(order);
     }
 }
 

@@ -12,6 +12,11 @@
 
 namespace wem {
 
+// Splits one line (order.text) into country, keyword, unit type and location, the first two
+// in capitals, and marks the order valid.
+void SplitAdjustmentOrder(Order& order);
+
+// SplitAdjustmentOrder for orders 1 .. OrderCount.
 void SplitAdjustmentOrders(Game& game);
 
 // Each returns false when the resolution must stop: the user answered No, or (counts,

@@ -17,16 +17,6 @@ bool belongsTo(const std::string& line, const std::string& abbrev) {
     return line.size() >= 5 && line.compare(2, 3, abbrev) == 0;
 }
 
-// The lines before the first "ADJUSTMENTS" heading (all lines when there is none).
-int movementLineCount(const Game& game) {
-    for (int line = 1; line <= game.gameText.count(); ++line) {
-        if (game.gameText[line] == kAdjustmentHeading) {
-            return line - 1;
-        }
-    }
-    return game.gameText.count();
-}
-
 std::string countryHeading(const Country& country) {
     std::string heading = upperCase(country.name);
     if (!country.player.empty()) {
@@ -46,7 +36,7 @@ void addCountryBlocks(const Game& game, int lines, SeasonReport& report) {
         for (int line = 1; line <= lines; ++line) {
             const std::string& text = game.gameText[line];
             if (belongsTo(text, country.abbrev)) {
-                block.lines.push_back(withoutCountry(text));
+                block.lines.push_back({withoutCountry(text), line});
             }
         }
         if (!block.lines.empty()) {
@@ -68,29 +58,33 @@ std::string centresOwnedLine(const Game& game, const Country& country) {
 void addAdjustments(const Game& game, int firstAdjustment, SeasonReport& report) {
     ReportSection adjustments{std::string(kAdjustmentHeading), {}};
     for (int line = firstAdjustment; line <= game.gameText.count(); ++line) {
-        adjustments.lines.push_back(game.gameText[line]);
+        adjustments.lines.push_back({game.gameText[line], line});
     }
     report.sections.push_back(std::move(adjustments));
     ReportSection centres{"SUPPLY CENTRES OWNED", {}};
     for (const Country& country : game.countries) {
-        centres.lines.push_back(centresOwnedLine(game, country));
+        centres.lines.push_back({centresOwnedLine(game, country), 0});
     }
     report.sections.push_back(std::move(centres));
 }
 
-void addLine(std::string& text, std::string_view line) {
-    text += line;
-    text += "\r\n";
-}
-
 } // namespace
+
+int MovementLineCount(const Game& game) {
+    for (int line = 1; line <= game.gameText.count(); ++line) {
+        if (game.gameText[line] == kAdjustmentHeading) {
+            return line - 1;
+        }
+    }
+    return game.gameText.count();
+}
 
 SeasonReport BuildSeasonReport(const Game& game) {
     SeasonReport report{game.title, game.season + " " + std::to_string(game.year), {}};
     if (game.gameText.empty()) {
         return report;
     }
-    const int movementLines = movementLineCount(game);
+    const int movementLines = MovementLineCount(game);
     addCountryBlocks(game, movementLines, report);
     // The heading is line movementLines + 1; the section needs a line after it.
     const int firstAdjustment = movementLines + 2;
@@ -100,17 +94,22 @@ SeasonReport BuildSeasonReport(const Game& game) {
     return report;
 }
 
-std::string SeasonReportText(const Game& game) {
+std::vector<ReportLine> SeasonReportLines(const Game& game) {
     const SeasonReport report = BuildSeasonReport(game);
-    std::string text;
-    addLine(text, report.title);
-    addLine(text, report.seasonLine);
+    std::vector<ReportLine> lines{{report.title, 0}, {report.seasonLine, 0}};
     for (const ReportSection& section : report.sections) {
-        addLine(text, "");
-        addLine(text, section.heading);
-        for (const std::string& line : section.lines) {
-            addLine(text, line);
-        }
+        lines.push_back({"", 0});
+        lines.push_back({section.heading, 0});
+        lines.insert(lines.end(), section.lines.begin(), section.lines.end());
+    }
+    return lines;
+}
+
+std::string SeasonReportText(const Game& game) {
+    std::string text;
+    for (const ReportLine& line : SeasonReportLines(game)) {
+        text += line.text;
+        text += "\r\n";
     }
     return text;
 }

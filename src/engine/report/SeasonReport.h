@@ -13,10 +13,17 @@
 
 namespace wem {
 
+// One line of the report and the game-text line it shows (1 up), 0 for the title, the
+// season, headings, empty lines and the centre list.
+struct ReportLine {
+    std::string text;
+    int gameTextLine = 0;
+};
+
 // A block of the report: its heading line and the lines under it, as the text shows them.
 struct ReportSection {
     std::string heading; // "ENGLAND; Ann", "ADJUSTMENTS", "SUPPLY CENTRES OWNED"
-    std::vector<std::string> lines;
+    std::vector<ReportLine> lines;
 };
 
 struct SeasonReport {
@@ -29,9 +36,16 @@ struct SeasonReport {
 // the adjustments and the centres owned.
 SeasonReport BuildSeasonReport(const Game& game);
 
-// The report's text, every line ending in CR LF: the title, the season line, and every
+// The report's lines as the text shows them: the title, the season line, and every
 // section after an empty line.
+std::vector<ReportLine> SeasonReportLines(const Game& game);
+
+// The report's text: the lines of SeasonReportLines, every one ending in CR LF.
 std::string SeasonReportText(const Game& game);
+
+// The game-text lines before the first line that is exactly "ADJUSTMENTS" (all of them
+// when there is none): the movement lines with their retreat outcomes.
+int MovementLineCount(const Game& game);
 
 // Writes the report to fileName, replacing the file (through a temporary file, so a
 // failure leaves an old file as it was).

@@ -109,8 +109,8 @@ std::string webText(std::string_view text) {
 // The list items of a section: its lines that hold more than blanks.
 std::vector<std::string> listItems(const ReportSection& section) {
     std::vector<std::string> items;
-    for (const std::string& line : section.lines) {
-        if (std::string item = webText(line); !item.empty()) {
+    for (const ReportLine& line : section.lines) {
+        if (std::string item = webText(line.text); !item.empty()) {
             items.push_back(std::move(item));
         }
     }

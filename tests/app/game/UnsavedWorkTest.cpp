@@ -1,4 +1,6 @@
 #include "model/Lookups.h"
+#include "status/StatusLine.h"
+#include "support/PlayedAutumn.h"
 #include "support/WindowFixture.h"
 
 #include <QLineEdit>
@@ -105,6 +107,51 @@ TEST_F(UnsavedWorkTest, ClosingTheWindowAsksAndCancelKeepsItOpen) {
     questions.saveAnswers = {SaveChoice::Discard};
     window->close();
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(saveQuestions(), 2);
+}
+
+// No game file keeps entered retreat or adjustment lines: they are unsaved work even after a
+// save, the question says they are lost even if saved, and a save says it went without them.
+TEST_F(UnsavedWorkTest, EnteredRetreatAndAdjustmentLinesAreUnsavedWorkNoSaveKeeps) {
+    PlayedAutumn autumn(*window);
+    autumn.setUp();
+    autumn.enterOrders();
+    autumn.resolveMoves();
+    saveAs("retreats.wem");
+    autumn.enter("txtRetreat", "butRetreatOK", "FRA A(bur) retreat pic");
+    ASSERT_EQ(window->game().retreatList.count(), 1);
+
+    saveAs("retreats.wem");
+    EXPECT_EQ(window->statusLine()->explanation().toStdString(),
+              "Saved without the retreat line you entered: a game file keeps retreats and "
+              "adjustments only once they are resolved.");
+    EXPECT_EQ(folder.folder().read("retreats.wem").find("retreat pic"), std::string::npos);
+
+    questions.saveAnswers = {SaveChoice::Cancel};
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(saveQuestions(), 1);
+    EXPECT_EQ(questions.asked.back().text,
+              "The retreat line you entered is not resolved yet. A game file keeps retreats and "
+              "adjustments only once they are resolved, so it is lost even if you save now.\r"
+              "Do you want to save it first?");
+
+    autumn.click("butRetreatsResolve");
+    autumn.enter("txtAdjustment", "butAdjustmentOK", "RUS disband A(mos)");
+    autumn.enter("txtAdjustment", "butAdjustmentOK", "TUR disband A(smy)");
+    questions.saveAnswers = {SaveChoice::Cancel};
+    action("mnuFileNew")->trigger();
+    EXPECT_EQ(questions.asked.back().text,
+              "The game situation has changed since it was last opened or saved.\r"
+              "The 2 adjustment lines you entered are not resolved yet. A game file keeps "
+              "retreats and adjustments only once they are resolved, so they are lost even if "
+              "you save now.\rDo you want to save it first?");
+    EXPECT_EQ(window->game().adjustmentList.count(), 2) << "Cancel keeps them";
+
+    autumn.click("butAdjustmentsResolve");
+    saveAs("finished.wem");
+    window->close();
+    EXPECT_FALSE(window->isVisible()) << "resolved and saved: nothing to ask";
     EXPECT_EQ(saveQuestions(), 2);
 }
 

@@ -165,19 +165,27 @@ TEST_F(MapViewTest, ThePointerIsReportedOverTheMapWithoutAButtonAndWhenItLeaves)
     EXPECT_EQ(leaves, 1);
 }
 
-TEST_F(MapViewTest, AnOutlineIsDrawnOverTheShownMapScaledWithItButNeverIntoTheMap) {
+TEST_F(MapViewTest, OutlinesAndADragSymbolAreDrawnOverTheShownMapScaledWithItButNeverIntoIt) {
     const QImage map = picture->image();
     view->setZoom(2.0);
     QPainterPath outline;
     outline.addRect(QRectF(50, 40, 30, 20));
-    picture->setOutline(outline);
+    const QColor colour(200, 0, 200);
+    picture->setOutlines(MapPicture::Overlay::Pointer, {{outline, colour}});
+    QImage symbol(10, 10, QImage::Format_ARGB32_Premultiplied);
+    symbol.fill(QColor(0, 0, 255));
+    picture->setDragSymbol(symbol, 1.0, QPointF(100, 30));
     const QImage shown = picture->grab(QRect(0, 0, 300, 200)).toImage();
-    const QRgb highlight = picture->palette().color(QPalette::Highlight).rgb();
-    EXPECT_EQ(shown.pixel(130, 80), highlight) << "the top edge, at twice its map position";
+    EXPECT_EQ(shown.pixel(130, 80), colour.rgb()) << "the top edge, at twice its map position";
     EXPECT_EQ(shown.pixel(130, 100), qRgb(255, 255, 255)) << "inside";
+    EXPECT_EQ(shown.pixel(195, 55), qRgb(0, 0, 255)) << "the symbol, twice its size";
+    EXPECT_EQ(shown.pixel(185, 55), qRgb(255, 255, 255));
     EXPECT_EQ(picture->image(), map);
-    picture->setOutline({});
-    EXPECT_EQ(picture->grab(QRect(0, 0, 300, 200)).toImage().pixel(130, 80), qRgb(255, 255, 255));
+    picture->setOutlines(MapPicture::Overlay::Pointer, {});
+    picture->setDragSymbol(QImage(), 1.0, QPointF());
+    const QImage cleared = picture->grab(QRect(0, 0, 300, 200)).toImage();
+    EXPECT_EQ(cleared.pixel(130, 80), qRgb(255, 255, 255));
+    EXPECT_EQ(cleared.pixel(195, 55), qRgb(255, 255, 255));
 }
 
 } // namespace

@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -17,11 +15,9 @@ constexpr const char* kDesktopScreen =
     R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200,
     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
 
-// One file for each test process: ctest runs several at once.
-std::filesystem::path desktopScreenFile() {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("wem_app_tests_screen_" + std::to_string(getpid()) + ".json");
+// In the run's own folder: test runs of other builds on the machine write theirs meanwhile.
+std::string desktopScreenFile(const QTemporaryDir& folder) {
+    const std::string file = folder.filePath(QStringLiteral("screen.json")).toStdString();
     std::ofstream(file) << kDesktopScreen;
     return file;
 }
@@ -33,13 +29,13 @@ std::filesystem::path desktopScreenFile() {
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        m_userFolder = std::make_unique<QTemporaryDir>();
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         if (platform.isEmpty() || platform == "offscreen") {
-            m_screenFile = desktopScreenFile();
             qputenv("QT_QPA_PLATFORM",
-                    "offscreen:configfile=" + QByteArray::fromStdString(m_screenFile.string()));
+                    "offscreen:configfile=" +
+                        QByteArray::fromStdString(desktopScreenFile(*m_userFolder)));
         }
-        m_userFolder = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", m_userFolder->filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("XDG_DATA_HOME", m_userFolder->filePath(QStringLiteral("data")).toLocal8Bit());
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
@@ -48,9 +44,6 @@ public:
     void TearDown() override {
         m_application.reset();
         m_userFolder.reset();
-        if (!m_screenFile.empty()) {
-            std::filesystem::remove(m_screenFile);
-        }
     }
 
 private:
@@ -59,7 +52,6 @@ private:
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QTemporaryDir> m_userFolder;
     std::unique_ptr<QApplication> m_application;
-    std::filesystem::path m_screenFile;
 };
 
 [[maybe_unused]] const ::testing::Environment* const kRegistered =

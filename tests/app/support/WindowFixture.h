@@ -71,6 +71,15 @@ protected:
 
     QString fileLabel() const { return control<QLabel>("lblFileName")->text(); }
 
+    // The situation put at a stage, with the map, menus and panels following as after a
+    // command.
+    void setStage(const char* stage) {
+        window->game().stage = stage;
+        window->RedrawMap();
+        window->SetStageMenus();
+        window->RefreshPanels();
+    }
+
     // The texts of the questions of one kind ("tell", "restore", ...) asked so far.
     std::vector<std::string> asked(const std::string& kind) const {
         std::vector<std::string> texts;

@@ -6,6 +6,7 @@
 #include "model/Lookups.h"
 #include "orders/CountryDialog.h"
 #include "orders/OrderExchange.h"
+#include "status/StatusLine.h"
 #include "support/ListClicks.h"
 #include "support/MapMouse.h"
 #include "support/ScriptedEditors.h"
@@ -290,11 +291,15 @@ TEST_F(UndoHistoryTest, EveryKindOfStepIsUndoneAndRedoneExactly) {
                      after.adjustments == before.adjustments && after.fileName == before.fileName)
             << step << ": the step changed something";
 
+        // Lines a panel holds come back with the moment: nothing is told as dropped.
+        window->statusLine()->explain({});
         undo()->trigger();
         expectSameMoment(moment(), before, step + " undone");
+        EXPECT_EQ(window->statusLine()->explanation().toStdString(), "") << step << " undone";
         EXPECT_EQ(redo()->text().toStdString(), "&Redo " + step);
         redo()->trigger();
         expectSameMoment(moment(), after, step + " redone");
+        EXPECT_EQ(window->statusLine()->explanation().toStdString(), "") << step << " redone";
     }
 }
 

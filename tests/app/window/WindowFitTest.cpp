@@ -31,13 +31,6 @@ protected:
         window->layout()->activate();
         QCoreApplication::processEvents();
     }
-
-    void setStage(const char* stage) {
-        window->game().stage = stage;
-        window->RedrawMap();
-        window->SetStageMenus();
-        window->RefreshPanels();
-    }
 };
 
 TEST_F(WindowFitTest, OnALargeScreenTheWindowOpensAtActualSizeInsideTheScreen) {
@@ -113,7 +106,8 @@ TEST_F(WindowFitTest, ViewOnlyNarrowsAFittedWindowToTheFittedMapAndKeepsItsHeigh
     action("mnuMapViewOnly")->trigger();
     settle();
     EXPECT_EQ(window->height(), fitted.height());
-    EXPECT_EQ(window->width(), static_cast<int>(std::lround(mapSize().width() * zoom)));
+    EXPECT_EQ(window->centralWidget()->width(),
+              static_cast<int>(std::lround(mapSize().width() * zoom)));
     EXPECT_DOUBLE_EQ(view().zoom(), zoom);
     action("mnuMapViewOnly")->trigger();
     settle();

@@ -157,6 +157,45 @@ TEST(ReadGameFile, WritingAndReadingReproducesTheSituation) {
     EXPECT_EQ(copy.countries[4].player, "Natasha");
 }
 
+// Titles, players and lines with accents or other scripts come back unchanged. Text that
+// Windows-1252 holds is written in it, as older readers read it; an older file in it reads
+// right.
+TEST(ReadGameFile, TextBeyondAsciiComesBackAndOlderReadersGetWindows1252) {
+    const std::string greeting = "Gr\xC3\xBC\xC3\x9F"
+                                 "e \xE2\x82\xAC";
+    const std::string greek = "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1";
+    const struct {
+        const char* name;
+        std::string player;
+        const char* title1252; // how the title is written, "" when the file is UTF-8
+    } cases[] = {
+        {"all in Windows-1252", "Ren\xC3\xA9",
+         "\"Gr\xFC\xDF"
+         "e \x80\""},
+        {"a player in Greek keeps the file in UTF-8", greek, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game original = startingGame();
+        original.title = greeting;
+        original.countries[2].player = c.player;
+        original.orderList.add("ENG F(lon) - NTH \xE2\x80\x94 " + greeting);
+        test::TempFolder folder;
+        const std::string path = folder.file("text.wem");
+        ASSERT_FALSE(WriteGameFile(original, path).has_value());
+        const std::string bytes = folder.read("text.wem");
+        const std::string utf8Title = "\"" + greeting + "\"";
+        EXPECT_NE(bytes.find(*c.title1252 != 0 ? std::string(c.title1252) : utf8Title),
+                  std::string::npos);
+        Game copy = startingGame();
+        test::ScriptedQuestions questions;
+        ASSERT_EQ(ReadGameFile(copy, path, WEM_DATA_DIR, questions).outcome, Outcome::Read);
+        EXPECT_EQ(copy.title, greeting);
+        EXPECT_EQ(copy.countries[2].player, c.player);
+        EXPECT_EQ(copy.orderList.lines(), original.orderList.lines());
+    }
+}
+
 TEST(ReadGameFile, AnUnknownProvinceIsReportedAndTheStartingPositionTakesOver) {
     test::TempFolder folder;
     folder.write("unknown.wem", "\"WEM v5.5\"\r\n\"Lost\",\"Autumn\",1905,\"moves\"\r\n"

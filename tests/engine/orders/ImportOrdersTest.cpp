@@ -67,6 +67,50 @@ TEST(ImportOrders, KeepsTheListsLinesAndCountsWhatItEntered) {
               (std::vector<std::string>{"GER A(mno) hold", "RUS A(abc) hold", "RUS F(SEA) hold"}));
 }
 
+// Headings and blank lines are what a file of orders is made of; every other line that is
+// not entered is skipped, the first one named with its line number.
+TEST(ImportOrders, CountsTheSkippedLinesAndNamesTheFirst) {
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        int skipped;
+        int firstLine;
+        const char* firstText;
+    } cases[] = {
+        {"headings and blank lines are not skipped lines",
+         {"England (Ann)", "", "   ", "A(abc) hold", "FRANCE", "F(SEA) hold"},
+         0,
+         0,
+         ""},
+        {"a remark and a line without its unit in brackets",
+         {"Orders for spring", "ENG A(abc) hold", "  ENG A(def - ghi  ", "junk"},
+         3,
+         1,
+         "Orders for spring"},
+        {"a line naming a power and a unit is no heading",
+         {"England: A(abc) holds", "ENG A(def) hold"},
+         1,
+         1,
+         "England: A(abc) holds"},
+        {"a line of small letters under a heading",
+         {"Italy", "ita a(abc) hold"},
+         1,
+         2,
+         "ita a(abc) hold"},
+    };
+    test::TestBoard board;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SortedList list;
+        ListOrderBox box(list);
+        SkippedLines skipped;
+        ImportOrders(board.game, c.lines, box, &skipped);
+        EXPECT_EQ(skipped.count, c.skipped);
+        EXPECT_EQ(skipped.firstLine, c.firstLine);
+        EXPECT_EQ(skipped.firstText, c.firstText);
+    }
+}
+
 // Each line goes through the order box and Enter: the box ends empty, or holding the last
 // accepted line when Enter refused it, and the last line entered is selected.
 TEST(ImportOrders, LeavesTheBoxAndTheSelectionAsEnterDoes) {

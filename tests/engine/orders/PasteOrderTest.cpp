@@ -140,6 +140,24 @@ TEST(PasteOrders, CancelSkipsOnlyThatLineAndTheBoxKeepsItsBestGuess) {
     }
 }
 
+// Every line that is not blank and not entered counts: one too short to read and one the
+// user gave up on.
+TEST(PasteOrders, CountsTheSkippedLinesAndNamesTheFirst) {
+    test::TestBoard board = test::movementBoard();
+    SortedList list;
+    ListOrderBox box(list);
+    ScriptedQuestions questions;
+    questions.inputAnswers = {""};
+    SkippedLines skipped;
+    const int entered =
+        PasteOrders(board.game, "\r\nA abc - def\n  \nok\nF abc to def\nA jkl hold\n", "ENG",
+                    noFixes(), questions, box, &skipped);
+    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(skipped.count, 2);
+    EXPECT_EQ(skipped.firstLine, 4);
+    EXPECT_EQ(skipped.firstText, "ok");
+}
+
 TEST(PasteOrders, TellsOnceAboutTheTablesProblems) {
     test::TestBoard board = test::movementBoard();
     const PasteFixes table = ReadPasteFixes("\"army\",\"A\",\"any\"\r\n", "fixpaste.dat");

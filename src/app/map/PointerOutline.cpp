@@ -1,0 +1,70 @@
+#include "map/PointerOutline.h"
+
+#include "map/MapInteraction.h"
+#include "map/MapPicture.h"
+#include "map/PlaceShapes.h"
+
+#include <QPalette>
+
+namespace wem::app {
+
+namespace {
+
+bool picksPlaces(MapMode mode) {
+    switch (mode) {
+    case MapMode::EnterOrders:
+    case MapMode::EnterRetreats:
+    case MapMode::EnterAdjustments:
+    case MapMode::EditUnits:
+    case MapMode::EditProvinces:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+PointerOutline::PointerOutline(MapPicture& picMap, const MapInteraction& interaction,
+                               const PlaceShapes& shapes, std::function<MapMode()> mode,
+                               QObject* parent)
+    : QObject(parent), m_picMap(picMap), m_interaction(interaction), m_shapes(shapes),
+      m_mode(std::move(mode)) {
+    connect(&picMap, &MapPicture::hovered, this, &PointerOutline::pointerAt);
+    connect(&picMap, &MapPicture::mouseDown, this, &PointerOutline::refresh);
+    connect(&picMap, &MapPicture::mouseUp, this, &PointerOutline::refresh);
+    connect(&picMap, &MapPicture::left, this, [this] {
+        m_pointer.reset();
+        show(0);
+    });
+}
+
+void PointerOutline::pointerAt(QPointF at) {
+    m_pointer = at;
+    refresh();
+}
+
+void PointerOutline::refresh() {
+    const MapMode mode = m_mode();
+    if (!m_pointer || !picksPlaces(mode)) {
+        show(0);
+        return;
+    }
+    show(m_interaction.ProvinceAt(*m_pointer, m_interaction.pointerTarget(mode)));
+}
+
+void PointerOutline::show(int record) {
+    if (record == m_place) {
+        return;
+    }
+    m_place = record;
+    QList<MapPicture::Outline> outline;
+    if (record != 0) {
+        outline.append({m_shapes.of(record, m_picMap.image().size()),
+                        m_picMap.palette().color(QPalette::Highlight), false});
+    }
+    m_picMap.setOutlines(MapPicture::Overlay::Pointer, outline);
+    emit placeChanged(record);
+}
+
+} // namespace wem::app

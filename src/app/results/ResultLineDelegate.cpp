@@ -1,0 +1,38 @@
+#include "results/ResultLineDelegate.h"
+
+#include "results/ResultsModel.h"
+
+#include <QPainter>
+
+namespace wem::app {
+
+namespace {
+
+constexpr qreal kMarkRadius = 3.5;
+
+} // namespace
+
+void ResultLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    QStyleOptionViewItem line = option;
+    line.rect.setLeft(option.rect.left() + kMarkMargin);
+    QStyledItemDelegate::paint(painter, line, index);
+    const QVariant mark = index.data(ResultsModel::MarkColourRole);
+    if (!mark.isValid()) {
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(mark.value<QColor>());
+    painter->drawEllipse(QPointF(option.rect.left() + kMarkMargin / 2.0, option.rect.center().y()),
+                         kMarkRadius, kMarkRadius);
+    painter->restore();
+}
+
+QSize ResultLineDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(kMarkMargin, 0);
+}
+
+} // namespace wem::app

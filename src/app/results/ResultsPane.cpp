@@ -1,0 +1,134 @@
+#include "results/ResultsPane.h"
+
+#include "results/ResultLineDelegate.h"
+#include "results/ResultsModel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListView>
+#include <algorithm>
+
+namespace wem::app {
+
+namespace {
+
+constexpr int kPreferredColumns = 36;
+
+// The list takes Copy from any shortcut of the window while it has the focus, as a text
+// box does, and copies all of the chosen lines.
+class ResultList : public QListView {
+public:
+    explicit ResultList(const ResultsPane& pane) : m_pane(pane) {}
+
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(QLatin1Char('M')) * kPreferredColumns +
+                    ResultLineDelegate::kMarkMargin + 40,
+                QListView::sizeHint().height()};
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            event->accept();
+            return true;
+        }
+        return QListView::event(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            m_pane.copyChosenLines();
+            event->accept();
+            return;
+        }
+        QListView::keyPressEvent(event);
+    }
+
+private:
+    const ResultsPane& m_pane;
+};
+
+} // namespace
+
+ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(tr("Results"), parent) {
+    setObjectName(QStringLiteral("dockResults"));
+    m_model = new ResultsModel(this);
+    m_list = new ResultList(*this);
+    m_list->setObjectName(QStringLiteral("lstResults"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new ResultLineDelegate(m_list));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The report's words stay whole: a long line scrolls rather than being cut short.
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    setWidget(m_list);
+
+    auto* copy = new QAction(tr("&Copy"), m_list);
+    copy->setObjectName(QStringLiteral("actResultsCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &ResultsPane::copyChosenLines);
+    auto* selectAll = new QAction(tr("Select &all"), m_list);
+    selectAll->setObjectName(QStringLiteral("actResultsSelectAll"));
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setShortcutContext(Qt::WidgetShortcut);
+    connect(selectAll, &QAction::triggered, m_list, &QListView::selectAll);
+    m_list->addActions({copy, selectAll});
+
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ResultsPane::announceChoice);
+}
+
+void ResultsPane::showSituation(const Game& game) {
+    if (m_model->setLines(SeasonResultLines(game))) {
+        announceChoice();
+    }
+}
+
+void ResultsPane::setMarker(ResultMarker marker) {
+    m_model->setMarker(std::move(marker));
+}
+
+void ResultsPane::refreshMarks() {
+    m_model->refreshMarks();
+}
+
+QString ResultsPane::chosenText() const {
+    QModelIndexList chosen = m_list->selectionModel()->selectedRows();
+    std::sort(chosen.begin(), chosen.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QString text;
+    for (const QModelIndex& index : chosen) {
+        text += QString::fromStdString(m_model->line(index.row()).text) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void ResultsPane::copyChosenLines() const {
+    const QString text = chosenText();
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+void ResultsPane::announceChoice() {
+    QList<int> units;
+    QList<int> destinations;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) {
+        const ResultLine& line = m_model->line(index.row());
+        if (line.unitRecord != 0) {
+            units.append(line.unitRecord);
+        }
+        if (line.destinationRecord != 0) {
+            destinations.append(line.destinationRecord);
+        }
+    }
+    emit placesChosen(units, destinations);
+}
+
+} // namespace wem::app

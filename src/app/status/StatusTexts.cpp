@@ -1,0 +1,117 @@
+#include "status/StatusTexts.h"
+
+#include "model/Game.h"
+#include "model/Lookups.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace wem::app {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("StatusTexts", text);
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString lines(int count) {
+    return count == 1 ? tr("1 line") : tr("%1 lines").arg(count);
+}
+
+QString takenText(const QString& command, const QString& where, int entered, int skipped,
+                  int firstSkippedLine, const QString& firstSkipped) {
+    if (skipped == 0) {
+        return tr("%1 entered %2.").arg(command, lines(entered));
+    }
+    return tr("%1 entered %2 and skipped %3; the first skipped is line %4 of %5: %6")
+        .arg(command, lines(entered), QString::number(skipped), QString::number(firstSkippedLine),
+             where, firstSkipped);
+}
+
+QString unitWord(const Game& game, int unit) {
+    return game.units[unit].type == "F" ? tr("a fleet") : tr("an army");
+}
+
+} // namespace
+
+QString PlaceName(const Game& game, int record) {
+    if (record <= 0 || record > game.provinces.count()) {
+        return {};
+    }
+    const Province& place = game.provinces[record];
+    return qs(place.name) + QStringLiteral(" — ") + qs(place.abbrev);
+}
+
+QString NotEnteredText(const QString& example) {
+    return tr("Not entered: a line needs its unit in brackets, for example %1").arg(example);
+}
+
+QString LinesDroppedText(const QString& kind, int count) {
+    return count == 1
+               ? tr("The %1 line entered before was dropped: the panel starts empty when it "
+                    "is shown again.")
+                     .arg(kind)
+               : tr("The %1 %2 lines entered before were dropped: the panel starts empty when "
+                    "it is shown again.")
+                     .arg(QString::number(count), kind);
+}
+
+QString ImportedText(int entered, int skipped, int firstSkippedLine, const QString& firstSkipped) {
+    return takenText(tr("Import"), tr("the file"), entered, skipped, firstSkippedLine,
+                     firstSkipped);
+}
+
+QString PastedText(int entered, int skipped, int firstSkippedLine, const QString& firstSkipped) {
+    return takenText(tr("Paste"), tr("the pasted text"), entered, skipped, firstSkippedLine,
+                     firstSkipped);
+}
+
+QString ClickMissedText(const Game& game, MapMode mode, int record) {
+    if (record == 0) {
+        return tr("The click is on no province.");
+    }
+    const QString place = PlaceName(game, record);
+    switch (mode) {
+    case MapMode::EnterOrders:
+        return tr("No unit in %1: click a unit to name it in the order.").arg(place);
+    case MapMode::EnterRetreats:
+        return tr("No dislodged unit in %1: click a dislodged unit first.").arg(place);
+    case MapMode::EnterAdjustments:
+        return tr("Nothing to adjust in %1: no unit stands there to disband, and it is no "
+                  "home centre owned by its own country to build in.")
+            .arg(place);
+    case MapMode::EditUnits:
+        return tr("No unit to drag in %1; a right click there adds one.").arg(place);
+    default:
+        return {};
+    }
+}
+
+QString FleetCoastText(const Game& game, int record) {
+    const std::string& abbrev = game.provinces[record].abbrev;
+    QStringList coasts;
+    for (const Province& place : game.provinces) {
+        if (IsCoast(place.abbrev) && SameProvince(place.abbrev, abbrev)) {
+            coasts.append(qs(place.abbrev));
+        }
+    }
+    const int province = FindProvince(game, ProvinceKey(abbrev));
+    return tr("The fleet goes to %1. Of the coasts of %2 (%3) a click picks the nearer.")
+        .arg(PlaceName(game, record), qs(game.provinces[province].name),
+             coasts.join(QStringLiteral(", ")));
+}
+
+QString DropRefusedText(const Game& game, int unit, int record) {
+    const std::string& target = game.provinces[record].abbrev;
+    if (!MayStand(game, game.units[unit].type, target)) {
+        return tr("Not moved: %1 cannot stand in %2.")
+            .arg(unitWord(game, unit), PlaceName(game, record));
+    }
+    return tr("Not moved: another unit stands in %1.").arg(PlaceName(game, record));
+}
+
+} // namespace wem::app
