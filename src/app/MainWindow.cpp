@@ -41,6 +41,7 @@
 #include "report/TextOutput.h"
 #include "results/ResultPlacesOverlay.h"
 #include "results/ResultsPane.h"
+#include "rules/RulesDisagreements.h"
 #include "rules/RulesMenu.h"
 #include "status/StatusLine.h"
 #include "status/StatusTexts.h"
@@ -462,6 +463,12 @@ void MainWindow::createRulesChoice() {
     };
     connect(m_rulesMenu, &RulesMenu::rulesChanged, this, apply);
     apply(m_rulesMenu->rules());
+
+    connect(fraOrders, &OrdersPanel::movesResolved, this, [this](const Game& beforeResolve) {
+        m_disagreements.compare(beforeResolve, m_game, m_rulesMenu->rules());
+    });
+    m_results->setMarker(
+        [this](const ResultLine& line) { return m_disagreements.markOf(line, m_game); });
 }
 
 // View > Results shows or hides the pane; it is shown at the first start.

@@ -14,6 +14,7 @@
 #include "model/FileError.h"
 #include "model/Game.h"
 #include "model/ProvinceIndex.h"
+#include "rules/RulesDisagreements.h"
 #include "view/MapLayers.h"
 #include "view/MapSurface.h"
 
@@ -292,6 +293,8 @@ private:
     QLabel* lblFileName;
     QLabel* lblRules;
     RulesMenu* m_rulesMenu;
+    // Orders of the last movement phase that the other rules would decide differently.
+    RulesDisagreements m_disagreements;
 
     MapPicture* picMap;
     MapView* m_mapView;

@@ -136,8 +136,10 @@ void OrdersPanel::butOrderDelete_Click() {
 }
 
 void OrdersPanel::butOrdersResolve_Click() {
+    const Game beforeResolve = m_game;
     if (Resolve(m_game, m_questions(), m_rules)) {
         m_editor->showLines();
+        emit movesResolved(beforeResolve);
         emit resolved();
     } else {
         emit resolutionStopped();

@@ -48,6 +48,8 @@ public:
     ClickTarget nextClickTarget() const;
 
 signals:
+    // The moves were resolved from the situation `beforeResolve`; resolved() follows.
+    void movesResolved(const Game& beforeResolve);
     void pasteRequested();
     void copyRequested();
     void exportRequested();

@@ -1,4 +1,6 @@
 #include "model/Lookups.h"
+#include "results/ResultsModel.h"
+#include "results/ResultsPane.h"
 #include "support/WindowFixture.h"
 
 #include <QLabel>
@@ -59,6 +61,25 @@ TEST_F(RulesMenuTest, TheChosenRulesResolveAndAreKeptForTheNextStart) {
     EXPECT_TRUE(action(*second, "mnuGameRulesStandard")->isChecked());
     EXPECT_EQ(second->findChild<QLabel*>(QStringLiteral("lblRules"))->text(),
               "Standard rules (DATC)");
+}
+
+// The Results pane marks the orders the other rules decide differently, with both
+// outcomes, and only those.
+TEST_F(RulesMenuTest, ThePaneMarksTheOrdersTheOtherRulesDecideDifferently) {
+    armyAfterTheKidnapping();
+    const app::ResultsModel& model = window->resultsPane()->model();
+    std::vector<std::string> marked;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        if (model.data(index, app::ResultsModel::MarkColourRole).isValid()) {
+            marked.push_back(model.data(index, Qt::DisplayRole).toString().trimmed().toStdString());
+            const QString tip = model.data(index, Qt::ToolTipRole).toString();
+            EXPECT_TRUE(tip.contains(QStringLiteral("WEM rules: moves")) &&
+                        tip.contains(QStringLiteral("Standard rules (DATC): fails")))
+                << tip.toStdString();
+        }
+    }
+    EXPECT_EQ(marked, (std::vector<std::string>{"A(nwy) - swe", "F(swe) - nwy"}));
 }
 
 } // namespace

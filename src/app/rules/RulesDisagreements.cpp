@@ -1,0 +1,49 @@
+#include "rules/RulesDisagreements.h"
+
+#include "rules/RulesMenu.h"
+
+#include <QObject>
+#include <algorithm>
+
+namespace wem::app {
+
+namespace {
+
+const QColor kDisagreement(160, 32, 240);
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void RulesDisagreements::compare(const Game& beforeResolve, const Game& resolved, Rules rules) {
+    m_rules = rules;
+    m_differences = CompareMovementOutcomes(beforeResolve, rules);
+    m_movementText.clear();
+    for (const std::string& line : resolved.gameText) {
+        m_movementText.push_back(line);
+    }
+}
+
+std::optional<ResultMark> RulesDisagreements::markOf(const ResultLine& line,
+                                                     const Game& game) const {
+    if (line.gameTextLine == 0 || m_differences.empty() ||
+        game.gameText.count() < static_cast<int>(m_movementText.size()) ||
+        !std::equal(m_movementText.begin(), m_movementText.end(), game.gameText.begin())) {
+        return std::nullopt;
+    }
+    const auto difference =
+        std::find_if(m_differences.begin(), m_differences.end(),
+                     [&](const OutcomeDifference& d) { return d.line == line.gameTextLine; });
+    if (difference == m_differences.end()) {
+        return std::nullopt;
+    }
+    const QString other = difference->otherOutcome.empty() ? QObject::tr("no such line")
+                                                           : qs(difference->otherOutcome);
+    return ResultMark{kDisagreement, QObject::tr("%1: %2; %3: %4")
+                                         .arg(RulesMenu::titleOf(m_rules), qs(difference->outcome),
+                                              RulesMenu::titleOf(OtherRules(m_rules)), other)};
+}
+
+} // namespace wem::app

@@ -1,0 +1,34 @@
+#pragma once
+
+// The orders of the last resolved movement phase whose outcome the other rule set would
+// decide differently, as marks on the Results pane's lines: the one place where a game
+// master sees such a corner case instead of finding it later.
+
+#include "model/Game.h"
+#include "orders/Rules.h"
+#include "orders/RulesComparison.h"
+#include "results/ResultMark.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wem::app {
+
+class RulesDisagreements {
+public:
+    // Compares the resolution just made by `rules` from `beforeResolve` with the other
+    // rules'; `resolved` is the situation it left.
+    void compare(const Game& beforeResolve, const Game& resolved, Rules rules);
+
+    // A mark for each line of a disagreeing order while the game text still begins with
+    // the movement lines compared; none once it holds another season or game.
+    std::optional<ResultMark> markOf(const ResultLine& line, const Game& game) const;
+
+private:
+    std::vector<OutcomeDifference> m_differences;
+    std::vector<std::string> m_movementText;
+    Rules m_rules = Rules::Wem;
+};
+
+} // namespace wem::app
