@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season animation: one frame composed and painted, and a whole Spring animation
 // without its pauses, against the 10 ms frame pause measured as the player waits it (a
 // single-shot timer and an event loop).

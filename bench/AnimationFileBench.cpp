@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a Spring's animation as a file, against painting its frames for the window: the
 // encoding is what the progress dialog of Export animation waits for.
 

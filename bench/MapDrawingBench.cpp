@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RedrawMap of the starting position in every style with every option on: from scratch
 // against the floor of copying the bare bitmap once, and through the kept layers (the way
 // the window redraws) at actual size against the same floor, and at twice the size

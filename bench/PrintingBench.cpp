@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the map on one page: the fast path against the per-pixel rule, both painting
 // the map of the starting position onto an A4 page image at 300 dpi, with the same pixels.
 

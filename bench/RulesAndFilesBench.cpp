@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolve of the full tables, the 34 units of a full board resolved by either rules, and
 // reading and writing the game file of the full tables against reading and writing the same
 // bytes plainly.

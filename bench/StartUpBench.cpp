@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the main window made and loaded (map data, help menu, settings, New) up to the
 // first drawn map, against the 10 ms frame pause.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks and then prints every registered ratio: a figure divided by its
 // reference, both measured in this run.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: a Debian package of what cmake --install puts under /usr. Build it from a
 # Release configuration (scripts/package does); the binaries are stripped, the library
 # dependencies found by dpkg-shlibdeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The adjustment phase: build and disband lines of any text over a position read from a
 // game file, by the WEM and by the standard rules. A No or a stop must leave the position
 // as it was; a finished phase must leave at most 40 units, no two units in one province,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game file reader, every version: a file it refuses leaves the situation as it was, an
 // unknown province leaves the starting position, and a file it reads is written and read
 // back to the same situation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file: every heading of any text names a topic whose text can be shown, starting
 // with the topic's name, and a name that no heading can have shows nothing.
 

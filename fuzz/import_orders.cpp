@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import's line rules: any text's lines picked and entered through the order box into an
 // order list that may already hold lines. Only order lines of a known country, each naming
 // its unit, may enter; the box ends as Enter leaves it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item format: any text read as items of every kind must end in a value or a fault
 // with a line, and every text the writer accepts must read back unchanged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map data readers: fixnames.dat, prov.dat, conna.dat, connf.dat and start.dat from one
 // input cut at NUL bytes, loaded in start-up order, then New and Blank on what was read.
 // A reader that refuses its file must leave its tables as they were; what is accepted must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting orders: pasted text of any form for one country, with the program's own
 // fixpaste.dat or with a table of any text. The replacements must end, and every line
 // entered must be an order naming its unit. With the program's table it is an order of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // provinces.png: any file is refused, naming it, or read into an index whose every pixel
 // is 0 or a province of the standard map, never a coast; on a small picture the hit test
 // then gives every pixel's own province. An input without the PNG signature is taken as a

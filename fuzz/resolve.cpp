@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The movement phase: order lines of any text split, checked and resolved over the starting
 // position or a position read from a game file, by the WEM and by the standard rules. A No
 // to any warning, or a refusal of too many orders, must leave the position as it was; a

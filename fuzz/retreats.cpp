@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The retreat phase: retreat lines of any text over a position read from a game file, by
 // the WEM and by the standard rules. A No or a refusal must leave the position as it was;
 // a finished phase must leave no dislodged unit, no two units in one province and the

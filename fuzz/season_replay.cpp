@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of a season's game text read from a game file: the season report and the
 // season animation (units read back from the result lines, their tracks and every frame).
 // Any text must give a report of CR LF lines and frames that stay on the map.

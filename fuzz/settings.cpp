@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file wem.ini: any text is read up to its first bad item; the colours read
 // are colour values, and a file read whole is written and read back the same.
 

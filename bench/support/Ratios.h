@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ratios the benchmarks print at the end of a run: a figure divided by its reference,

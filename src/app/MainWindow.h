@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // frmMain: the menus, the file toolbar, the map picMap and the common panel place beside it

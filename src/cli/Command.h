@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A wem-cli command as the command line knows it: its name, operands, options and summary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The commands of wem-cli, one file each (CommandNew.cpp, ...); main.cpp lists them.

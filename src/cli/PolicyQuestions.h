@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the rules commands of wem-cli (resolve, paste) answer the engine's questions: every

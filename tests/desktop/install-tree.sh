@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under a prefix of its own, as cmake --install does, and checks what a
 # desktop and a packager rely on: the installed wem-cli finds its map data under share/wem;
 # the desktop entry and the metainfo pass their validators; the MIME type compiles and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/fixpaste.dat, the paste repairs, from the province table data/prov.dat.
 
 Run by hand after prov.dat changes:  python3 tools/fixpaste/make_fixpaste.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generates data/map.bmp, mapgrey.bmp, mapbw.bmp, provinces.png and the label and unit
 // points of data/prov.dat, and checks them. Run by hand: node generate.mjs [--out DIR]
 import { copyFileSync, mkdirSync } from "node:fs";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // fraAnimation: the frame shown at the panel place while an animation plays, with the

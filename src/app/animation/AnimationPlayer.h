@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Animate move and Animate game. A finished season is replayed on picMap frame by frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the map's editing actions show the unit and province editors: modal dialogs for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // frmProv: the province editor. It shows the edited province (EditedProvince) and, on OK,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // frmUnitCols: the countries' fill and text colours. The samples hold the edit in

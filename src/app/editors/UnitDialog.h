@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // frmUnit: the unit editor. It starts from the edited unit (EditedUnit) and leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An animated picture encoded in memory: whole frames of one size, added in order, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Animated PNG, written here because the PNG libraries at hand write still pictures only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Export bitmap and Copy map: the map surface's image, exactly as the last drawing left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A finished season's animation as a file that plays in web browsers and chat programs:

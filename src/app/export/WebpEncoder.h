@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Animated WebP through libwebp's animation encoder, lossless, so every frame keeps its

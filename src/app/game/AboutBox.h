@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Help > About: the program's version, what it is for, its licence and credits; and Qt's

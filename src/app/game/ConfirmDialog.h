@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The three-answer question (Yes, No, Yes to all) that a standard message box cannot ask.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The file dialogs of the game file commands: Open with the read-only option and Save As

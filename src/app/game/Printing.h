@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Print: one page per copy with the heading "WEM v5.5", the map picture as the main window

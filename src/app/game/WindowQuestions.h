@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The window's answers to the engine's questions: message boxes titled "WEM v5.5" with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // While a unit is dragged in Edit units, its symbol follows the pointer: picMap draws it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The map as input surface: presses are routed by the map mode to the order, retreat and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // picMap: shows the drawn map at the view's zoom and reports the mouse on it in the map's

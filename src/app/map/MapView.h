@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The map's view: picMap in a scroll area, shown at a zoom factor from 25 % to 400 %, or

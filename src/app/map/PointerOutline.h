@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // While a press on the map picks a place (orders, retreats and adjustments being entered,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // frmCountry: the modal chooser of the power whose orders are pasted, captioned "Country

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The text box and sorted list at the heart of the order, retreat and adjustment panels:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the order panel's Copy, Export... and Import... buttons do: the season's order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // fraOrders: the season's movement orders are built one line at a time in txtOrder (typed,

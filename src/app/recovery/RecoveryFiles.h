@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The files in which one window keeps its unsaved work for recovery, side by side in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How a result line shows its outcome in the Results pane: the lines that tell of something

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Outlines on the map the places of the lines chosen in the Results pane: each unit's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Results pane: a dock beside the map holding the season report as WriteSeasonReport

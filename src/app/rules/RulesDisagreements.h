@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The orders of the last resolved movement phase whose outcome the other rule set would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Game > Rules: the game master chooses the rules the stages are resolved by, the WEM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One moment of the window's work, as Undo and Redo put it back: the situation a game file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The window's Undo and Redo: one QUndoStack of situation steps. After each command that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The undo keys in a panel's text box: a text box takes Ctrl+Z and Ctrl+Shift+Z for its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The fonts the program asks for by name (Arial, Times New Roman, Courier New) are used

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The map bitmaps of a program folder, each file read once, and the smoothly scaled copy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // RedrawMap with what does not change between redraws kept: the bitmaps, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Draws the whole game situation on a map surface: the bitmap of the chosen style, the

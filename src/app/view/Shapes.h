@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The map's symbols: armies, fleets, the filled triangle behind a fleet, the standoff

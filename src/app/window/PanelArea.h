@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The place of the panels beside the map: as high as the window lets it be, and scrolled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The help file: plain text divided into topics. A line beginning with "%" starts a topic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Next season and the rules of the Edit season dialog (frmSeason). The window keeps the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Retreat and adjustment lines entered but not resolved. A game file has no place for them

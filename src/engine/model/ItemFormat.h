@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The item format of the game file, start.dat, prov.dat, fixnames.dat and the settings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Province-name repairs: old three-character spellings replaced by today's, so that data

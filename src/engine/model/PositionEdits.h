@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The rules of the unit editor (frmUnit) and the province editor (frmProv): what their OK

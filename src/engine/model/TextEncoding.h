@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The program keeps its texts in UTF-8. Game files of older versions hold single-byte text

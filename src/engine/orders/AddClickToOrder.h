@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The text logic of map clicks on the order panel. The window does the hit test, puts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The replacement table of fixpaste.dat, which turns the ways people write orders into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pasting orders written as free text: each line is repaired by the fixpaste.dat table

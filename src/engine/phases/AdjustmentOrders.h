@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The four checks of the adjustment lines in game.orders: split, form check, builds and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The adjustment phase that ends an Autumn: the lines of game.adjustmentList are checked,

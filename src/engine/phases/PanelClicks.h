@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The text logic of the retreat and adjustment panels' map clicks and the A/F button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The limits every resolution checks before it changes anything: the 80 orders of the

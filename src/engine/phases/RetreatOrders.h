@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The four steps that turn the retreat lines in game.orders into checked orders: split,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The retreat phase: the lines of game.retreatList are checked, clashing retreats lose,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the information label of the map (lblRightClickInfo) says about the unit or supply

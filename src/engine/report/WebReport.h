@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The season report for the web: the same words as the text report in Markdown or HTML,

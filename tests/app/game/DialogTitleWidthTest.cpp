@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/ProvinceDialog.h"
 #include "model/MapDefinition.h"
 #include "orders/CountryDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "phases/AdjustmentsPanel.h"
 
 #include "support/GameViews.h"

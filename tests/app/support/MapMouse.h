@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Real mouse events on the main window's map picture, aimed at a province's points, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/StartPosition.h"
 #include "model/Lookups.h"
 #include "model/MapDefinition.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules cases of the movement phase: a position and the season's order lines, resolved
 // with every question answered Yes, against the units, game text and provinces closed to
 // retreats that the adjudication rules give.

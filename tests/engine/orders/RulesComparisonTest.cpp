@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison of a movement phase under both rule sets, on DATC positions whose outcome
 // the two rules decide differently.
 

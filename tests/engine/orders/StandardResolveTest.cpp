@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Resolve does differently under the standard rules beyond the outcome of each order:
 // the convoy message, a unit with two lines, and the origin noted for a dislodged unit.
 

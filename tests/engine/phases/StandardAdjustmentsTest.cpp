@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adjustments under the standard rules (tests/fixtures/rules/adjustments.txt): removals by
 // the civil disorder rule and orders beyond what a country may build or must disband; the
 // WEM rules refuse or carry out the same lines as they always did.

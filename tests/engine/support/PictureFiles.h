@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The bytes of small picture files for tests: PNG files built chunk by chunk (so a test

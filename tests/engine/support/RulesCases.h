@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Rules test cases in case files (tests/fixtures/datc, tests/fixtures/rules): a position on

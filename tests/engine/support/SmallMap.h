@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A made-up map that passes every map check: three land provinces side by side (aaa, bbb,

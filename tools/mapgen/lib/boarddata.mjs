@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the board's data files, and rewriting the four coordinates of prov.dat.
 import { readFileSync, renameSync, writeFileSync } from "node:fs";
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the map on a fine sample grid: land and sea, the zones, and the province or sea
 // area of every sample, then the province of every picture pixel.
 import { components, growSeeds, valueNoise } from "./grid.mjs";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that the drawn map agrees with the neighbour files. The same rules are tested
 // over the committed data by the engine's test suite.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact Euclidean distance transform (Felzenszwalb and Huttenlocher): squared distance of
 // every cell to the nearest cell where source is true.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The projection of the picture and the atlas data projected onto a sample grid.
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid algorithms on row-major arrays of width x height cells.
 
 const NEIGHBOURS_8 = [

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Minimal writers for 24-bit BMP and 8-bit RGB PNG, and a PNG reader for our own files.
 import { writeFileSync } from "node:fs";
 import { deflateSync } from "node:zlib";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the placement of the points and their checks need to know about the province
 // picture (a region index per pixel, 0 for no province).
 import { squaredDistance } from "./distance.mjs";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places the label point and the unit point of every prov.dat record for a reader of the
 // map. A province's label sits at its visual centre with its letters (and a supply
 // centre's dot) off the border; its unit sits beside the label, as far from the border as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanline filling of projected polygons onto a sample grid.
 import { geoPath } from "d3-geo";
 

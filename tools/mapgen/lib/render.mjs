@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the three map pictures from the built map.
 import { SAMPLES, zoneKinds } from "./build.mjs";
 

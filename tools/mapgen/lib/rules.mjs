@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the label and unit points keep for a reader of the map, and their check over
 // the points as written to prov.dat.
 import { PLATE_SHAPE, UNIT_SHAPE, labelShape, shapeMeetsRect, shapesOverlap } from "./shapes.mjs";

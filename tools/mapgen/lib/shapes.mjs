@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program draws at the points, in pixels of the map (Arial 8.25 pt at 96 dots per
 // inch: 11 px to the em, lines 12.3 px high, 15 twips to the pixel). A shape is a list of
 // boxes, each of inclusive pixel offsets from the pixel of the point: { x0, x1, y0, y1 }.

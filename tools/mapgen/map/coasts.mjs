@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coasts of the split-coast provinces: a point (longitude, latitude) on each coast and
 // the sea area it faces. A coast's fleet and its letter are placed in the province near
 // that point, nearer that sea than any other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture: its size in pixels, the projection and the stretch of Europe it shows.
 export const width = 1040;
 export const height = 900;

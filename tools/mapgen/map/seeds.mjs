@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seed points (longitude, latitude) of every province and sea area. Each pixel of land
 // goes to the nearest seed (measured along the land of its zone), each pixel of sea to
 // the nearest sea seed (measured along the sea), so a province is shaped by where its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which land goes where. Every country of the atlas (by its name there) belongs to one
 // zone: a zone that is a single province takes all of its land, a zone of several
 // provinces is shared out by the seeds, and the "impassable" zone belongs to no province.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the starting position on a map bitmap the way the program's map view does
 // (labels, supply-centre dots, armies and fleets at the prov.dat points), so the fit of
 // the points can be looked at before the program exists. With --every, a unit stands at
