@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
                   "mnuGameSeasonFinished Season &finished", "-", "mnuGameEditUnits Edit &units",
                   "mnuGameEditProvinces Edit &provinces", "mnuGameEditSeason Edit &season",
                   "mnuGameEditTitle Edit &title", "mnuGameEditNames Edit &names", "-",
-                  "mnuGameRules R&ules"}));
+                  "mnuGameRules Ru&les"}));
     EXPECT_EQ(
         entries(menu("mnuMap")),
         (std::vector<std::string>{

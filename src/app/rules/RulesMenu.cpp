@@ -23,7 +23,7 @@ Rules savedRules() {
 } // namespace
 
 RulesMenu::RulesMenu(QMenu* gameMenu, QObject* parent) : QObject(parent) {
-    QMenu* menu = gameMenu->addMenu(tr("R&ules"));
+    QMenu* menu = gameMenu->addMenu(tr("Ru&les"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuGameRules"));
     auto* group = new QActionGroup(this);
     const auto add = [&](const char* name, Rules rules, const QString& tip) {
