@@ -31,7 +31,7 @@ std::vector<std::string> synopsis(const Command& command) {
         parts.front() += std::string(" ") + command.operands;
     }
     for (const Option& option : command.options) {
-        parts.push_back("[" + optionWords(option) + "]");
+        parts.push_back(std::string("[").append(optionWords(option)).append("]"));
     }
     return parts;
 }
@@ -43,7 +43,7 @@ std::string laidOut(std::string lead, const std::vector<std::string>& parts, std
     std::size_t column = lead.size();
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0 && column + 1 + parts[i].size() > kColumns) {
-            lead += "\n" + std::string(indent, ' ');
+            lead.append("\n").append(indent, ' ');
             column = indent;
         } else if (i > 0) {
             lead += ' ';
@@ -66,9 +66,13 @@ std::string optionList(const std::vector<Option>& options) {
     std::string list;
     for (const Option& option : options) {
         const std::string words = optionWords(option);
-        const std::string gap = words.size() > width ? "\n" + std::string(width + 5, ' ')
-                                                     : std::string(width + 3 - words.size(), ' ');
-        list += "  " + words + gap + option.summary + "\n";
+        std::string gap;
+        if (words.size() > width) {
+            gap.append("\n").append(width + 5, ' ');
+        } else {
+            gap.append(width + 3 - words.size(), ' ');
+        }
+        list.append("  ").append(words).append(gap).append(option.summary).append("\n");
     }
     return list;
 }

@@ -15,7 +15,9 @@ std::string oneDecimal(double value) {
 }
 
 std::string pixelText(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string text = "(";
+    text.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+    return text;
 }
 
 std::string abbrevOf(const Game& game, int record) {

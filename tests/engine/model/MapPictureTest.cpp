@@ -48,7 +48,7 @@ std::string linesOf(const std::vector<Finding>& findings, const Game& game) {
     std::string lines;
     for (const Finding& finding : findings) {
         if constexpr (std::is_same_v<Finding, BorderMismatch>) {
-            lines += "\n" + Describe(finding);
+            lines.append("\n").append(Describe(finding));
         } else {
             lines += "\n" + Describe(game, finding);
         }

@@ -111,7 +111,8 @@ TEST(PngImage, RefusesPicturesItCannotReadAndDamagedFiles) {
          "picture data is damaged"},
         {"a row short", twoPixels(kTwoPixelRows.substr(0, 4)), "does not fit"},
         {"a row too long", twoPixels(kTwoPixelRows + "\7"), "does not fit"},
-        {"an unknown filter type", twoPixels("\5" + kTwoPixelRows.substr(1)), "filter type"},
+        {"an unknown filter type", twoPixels(std::string("\5").append(kTwoPixelRows.substr(1))),
+         "filter type"},
     };
     test::TempFolder folder;
     for (const Case& c : cases) {

@@ -10,14 +10,12 @@ namespace wem {
 namespace {
 
 Unit dislodgedArmy() {
-    Unit unit;
-    unit.country = "FRA";
-    unit.type = "A";
-    unit.location = "bur";
-    unit.status = "dislodged";
-    unit.dislodgedFrom = "mun";
-    unit.origin = "par";
-    return unit;
+    return Unit{.country = "FRA",
+                .type = "A",
+                .location = "bur",
+                .status = "dislodged",
+                .dislodgedFrom = "mun",
+                .origin = "par"};
 }
 
 TEST(UnitEditor, OkWritesTypeCountryAndStatus) {

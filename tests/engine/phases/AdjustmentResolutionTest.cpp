@@ -109,7 +109,7 @@ TEST(ResolveAdjustments, TheStandardRulesRemoveBeforeTheyBuild) {
         TestBoard board = adjustmentBoard();
         board.centre("c00", "", true, "ENG").unit("ENG", "F", "NTH");
         for (int i = 1; i <= 38; ++i) {
-            const std::string abbrev = "g" + std::to_string(10 + i);
+            const std::string abbrev = std::string("g").append(std::to_string(10 + i));
             board.centre(abbrev, "GER", true, i == 38 ? "" : "GER").unit("GER", "A", abbrev);
         }
         Game& game = board.game;
