@@ -90,14 +90,14 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
     EXPECT_EQ(entries(menu("mnuEdit")),
               (std::vector<std::string>{"mnuEditUndo &Undo", "mnuEditRedo &Redo", "-",
                                         "mnuEditCopyText Copy &text", "mnuEditCopyMap &Copy map"}));
-    EXPECT_EQ(entries(menu("mnuGame")),
-              (std::vector<std::string>{
-                  "mnuGameEnterOrders Enter &orders", "mnuGameEnterRetreats Enter &retreats",
-                  "mnuGameEnterAdjustments Enter &adjustments",
-                  "mnuGameSeasonFinished Season &finished", "-", "mnuGameEditUnits Edit &units",
-                  "mnuGameEditProvinces Edit &provinces", "mnuGameEditSeason Edit &season",
-                  "mnuGameEditTitle Edit &title", "mnuGameEditNames Edit &names", "-",
-                  "mnuGameRules Ru&les"}));
+    EXPECT_EQ(
+        entries(menu("mnuGame")),
+        (std::vector<std::string>{
+            "mnuGameEnterOrders Enter &orders", "mnuGameEnterRetreats Enter &retreats",
+            "mnuGameEnterAdjustments Enter &adjustments", "mnuGameSeasonFinished Season &finished",
+            "-", "mnuGameEditUnits Edit &units", "mnuGameEditProvinces Edit &provinces",
+            "mnuGameEditSeason Edit &season", "mnuGameEditTitle Edit &title",
+            "mnuGameEditNames Edit &names", "-", "mnuGameRules Ru&les"}));
     EXPECT_EQ(
         entries(menu("mnuMap")),
         (std::vector<std::string>{

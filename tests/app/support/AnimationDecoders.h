@@ -5,7 +5,7 @@
 // frame) with the time each shows: WebP through libwebp's animation decoder, animated PNG
 // through a reader of its own (the PNG libraries at hand read still pictures only). The
 // reader checks every chunk's CRC and the frame sequence, and composes the frames as the
-// APNG specification says, for the operations the program writes: dispose none, blend
+// APNG format defines, for the operations the program writes: dispose none, blend
 // source or over with alpha 0 or 255.
 
 #include <QByteArray>
