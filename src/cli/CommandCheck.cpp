@@ -64,8 +64,7 @@ int runCheck(const Invocation& invocation) {
 const Command kCheckCommand = {
     .name = "check",
     .operands = "IN",
-    .summary = "Checks IN's stage with its order lines and FILE's as resolve would, without "
-               "resolving.",
+    .summary = "Checks IN's stage and FILE's lines as resolve would; resolves nothing.",
     .options =
         {
             {"--orders", "FILE", "the order, retreat or adjustment lines, read as Import does"},
