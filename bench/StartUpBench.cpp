@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 #include "MainWindow.h"
 #include "Ratios.h"
+#include "map/MapDisplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,7 @@ void StartUpToFirstMap(benchmark::State& state) {
             state.SkipWithError("the main window did not load");
             break;
         }
-        benchmark::DoNotOptimize(window.mapImage().constBits());
+        benchmark::DoNotOptimize(window.mapDisplay()->image().constBits());
     }
 }
 BENCHMARK(StartUpToFirstMap)->UseRealTime()->Unit(benchmark::kMillisecond);

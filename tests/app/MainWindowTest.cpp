@@ -46,14 +46,14 @@ protected:
 TEST_F(MainWindowTest, StartsWithTheStartingPositionAndTheOrderPanel) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("WEM v5.5"));
     EXPECT_EQ(fileLabel(), QString());
-    EXPECT_EQ(window->game().stage, "moves");
-    EXPECT_EQ(window->game().season, "Spring");
-    EXPECT_EQ(window->game().units.count(), 22);
+    EXPECT_EQ(window->document().game().stage, "moves");
+    EXPECT_EQ(window->document().game().season, "Spring");
+    EXPECT_EQ(window->document().game().units.count(), 22);
     EXPECT_EQ(shownPanels(), std::vector<std::string>{"fraOrders"});
     EXPECT_TRUE(action("mnuGameEnterOrders")->isChecked());
     EXPECT_TRUE(action("mnuMapColour3D")->isChecked());
     EXPECT_TRUE(told().empty());
-    EXPECT_EQ(window->mapImage().size(), QSize(1000, 800));
+    EXPECT_EQ(window->mapDisplay()->image().size(), QSize(1000, 800));
 }
 
 TEST_F(MainWindowTest, NameRepairsBeyondTheTwentiethAreReportedOnceAndTheProgramStarts) {
@@ -67,8 +67,8 @@ TEST_F(MainWindowTest, NameRepairsBeyondTheTwentiethAreReportedOnceAndTheProgram
     EXPECT_NE(told().front().find("fixnames.dat, line 21: only the first 20 name repairs"),
               std::string::npos)
         << told().front();
-    EXPECT_EQ(started->game().nameFixes.count(), 20);
-    EXPECT_EQ(started->game().units.count(), 22);
+    EXPECT_EQ(started->document().game().nameFixes.count(), 20);
+    EXPECT_EQ(started->document().game().units.count(), 22);
 }
 
 TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, EditingModesShowTheirPanelsUntilTheStageItemIsChosen) {
     for (const char* item : kStageItems) {
         EXPECT_FALSE(action(item)->isChecked()) << item;
     }
-    EXPECT_EQ(window->game().stage, "moves");
+    EXPECT_EQ(window->document().game().stage, "moves");
     EXPECT_FALSE(action("mnuGameEnterRetreats")->isEnabled());
 
     action("mnuGameEditProvinces")->trigger();
@@ -176,16 +176,16 @@ TEST_F(MainWindowTest, EditingModesShowTheirPanelsUntilTheStageItemIsChosen) {
 
 TEST_F(MainWindowTest, ShowingTheRetreatOrAdjustmentPanelEmptiesItsList) {
     setStage("retreats");
-    window->game().retreatList.add("AUS A(ser) retreat alb");
+    window->document().game().retreatList.add("AUS A(ser) retreat alb");
     action("mnuGameEnterRetreats")->trigger();
-    EXPECT_TRUE(window->game().retreatList.empty());
+    EXPECT_TRUE(window->document().game().retreatList.empty());
 
     setStage("adjustments");
-    window->game().adjustmentList.add("ENG build F(lon)");
-    window->game().orderList.add("ENG F(lon) - NTH");
+    window->document().game().adjustmentList.add("ENG build F(lon)");
+    window->document().game().orderList.add("ENG F(lon) - NTH");
     action("mnuGameEnterAdjustments")->trigger();
-    EXPECT_TRUE(window->game().adjustmentList.empty());
-    EXPECT_EQ(window->game().orderList.count(), 1) << "order lines are kept";
+    EXPECT_TRUE(window->document().game().adjustmentList.empty());
+    EXPECT_EQ(window->document().game().orderList.count(), 1) << "order lines are kept";
     EXPECT_FALSE(control<QLabel>("picAdjustments")->pixmap().isNull());
 }
 
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, ViewOnlyNarrowsTheWindowToTheMapAndDisablesTheGameMenu) {
     action("mnuMapViewOnly")->trigger();
     EXPECT_FALSE(gameMenu->isEnabled());
     EXPECT_LT(window->width(), normalWidth);
-    EXPECT_EQ(window->centralWidget()->width(), window->mapImage().width());
+    EXPECT_EQ(window->centralWidget()->width(), window->mapDisplay()->image().width());
     action("mnuMapViewOnly")->trigger();
     EXPECT_TRUE(gameMenu->isEnabled());
     EXPECT_EQ(window->width(), normalWidth);
@@ -215,7 +215,7 @@ TEST_F(MainWindowTest, StyleItemsAreExclusiveAndRedrawTheMap) {
         }
         EXPECT_EQ(checked, 1);
         EXPECT_TRUE(action(item)->isChecked());
-        EXPECT_EQ(window->mapImage().pixel(corner), background) << item;
+        EXPECT_EQ(window->mapDisplay()->image().pixel(corner), background) << item;
     }
     action("mnuMapColour")->trigger();
     EXPECT_TRUE(action("mnuMapColour")->isChecked()) << "choosing the checked style keeps it";
@@ -225,17 +225,17 @@ TEST_F(MainWindowTest, EditTitleSetsTheCaptionAndKeepsTheTitleWhenEmptyOrRefused
     questions.inputAnswers = {"Club game", "", "KORVANTIS", "say \"hi\""};
     action("mnuGameEditTitle")->trigger();
     EXPECT_EQ(questions.asked.back().text, "Game title:");
-    EXPECT_EQ(window->game().title, "Club game");
+    EXPECT_EQ(window->document().game().title, "Club game");
     EXPECT_EQ(window->windowTitle(), QStringLiteral("WEM v5.5 Club game"));
 
     action("mnuGameEditTitle")->trigger();
-    EXPECT_EQ(window->game().title, "Club game");
+    EXPECT_EQ(window->document().game().title, "Club game");
 
     action("mnuGameEditTitle")->trigger();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("WEM v5.5"));
 
     action("mnuGameEditTitle")->trigger();
-    EXPECT_EQ(window->game().title, "KORVANTIS");
+    EXPECT_EQ(window->document().game().title, "KORVANTIS");
     ASSERT_EQ(told().size(), 1u);
     EXPECT_NE(told().front().find("double quote"), std::string::npos);
 }
@@ -244,13 +244,13 @@ TEST_F(MainWindowTest, NextSeasonStartsTheMovesOfTheFollowingSeasonWithoutAFileN
     files.saveAnswer = folder.file(QStringLiteral("game.wem"));
     action("mnuFileSaveAs")->trigger();
     ASSERT_EQ(fileLabel(), folder.file(QStringLiteral("game.wem")));
-    Game& game = window->game();
+    Game& game = window->document().game();
     game.season = "Autumn";
     game.stage = "finished";
     game.orderList.add("ENG F(lon) - NTH");
     game.gameText.append("  ENG F(lon) - NTH  ");
-    window->SetStageMenus();
-    window->RefreshPanels();
+    window->stagePanels()->SetStageMenus();
+    window->stagePanels()->RefreshPanels();
 
     control<QPushButton>("butNextSeason")->click();
     EXPECT_EQ(game.season, "Spring");
@@ -265,12 +265,12 @@ TEST_F(MainWindowTest, NextSeasonStartsTheMovesOfTheFollowingSeasonWithoutAFileN
 TEST_F(MainWindowTest, NextSeasonAfterTheAutumnOfTheLastYearIsRefusedWithAMessage) {
     files.saveAnswer = folder.file(QStringLiteral("last.wem"));
     action("mnuFileSaveAs")->trigger();
-    Game& game = window->game();
+    Game& game = window->document().game();
     game.season = "Autumn";
     game.year = 32767;
     game.stage = "finished";
-    window->SetStageMenus();
-    window->RefreshPanels();
+    window->stagePanels()->SetStageMenus();
+    window->stagePanels()->RefreshPanels();
 
     control<QPushButton>("butNextSeason")->click();
     ASSERT_EQ(told().size(), 1u);
@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, BlankGivesAnEmptyBoardOwnedByTheHomeCountries) {
     questions.inputAnswers = {"Club game"};
     action("mnuGameEditTitle")->trigger();
     action("mnuFileBlank")->trigger();
-    const Game& game = window->game();
+    const Game& game = window->document().game();
     EXPECT_EQ(game.units.count(), 0);
     EXPECT_EQ(game.provinces[FindProvince(game, "yor")].owner, "ENG");
     EXPECT_EQ(game.provinces[FindProvince(game, "bel")].owner, "");

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation/AnimationPlayer.h"
 
-#include "MainWindow.h"
 #include "animation/AnimationControls.h"
 #include "animation/FramePainter.h"
 #include "animation/SeasonFiles.h"
 #include "animation/SeasonFrames.h"
+#include "document/GameDocument.h"
 #include "game/GameFile.h"
 #include "map/MapPicture.h"
 #include "view/Fonts.h"
 #include "view/RedrawMap.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QEventLoop>
@@ -20,11 +21,13 @@
 
 namespace wem::app {
 
-AnimationPlayer::AnimationPlayer(MainWindow& window, MapPicture& picMap, QLabel& lblFileName,
-                                 QBoxLayout& panelPlace, QString programFolder)
-    : QObject(&window), m_window(window), picMap(picMap), lblFileName(lblFileName),
-      m_panelPlace(panelPlace), m_programFolder(std::move(programFolder)),
-      fraAnimation(new AnimationControls), m_random(SeededUniformRandom(std::random_device{}())) {
+AnimationPlayer::AnimationPlayer(const GameDocument& document, std::function<ViewOptions()> options,
+                                 MapPicture& picMap, QLabel& lblFileName, QBoxLayout& panelPlace,
+                                 QWidget& window)
+    : QObject(&window), m_document(document), m_options(std::move(options)), picMap(picMap),
+      lblFileName(lblFileName), m_panelPlace(panelPlace), m_window(window),
+      m_programFolder(document.programFolder()), fraAnimation(new AnimationControls),
+      m_random(SeededUniformRandom(std::random_device{}())) {
     setObjectName(QStringLiteral("animationPlayer"));
     Timer1.setSingleShot(true);
     Timer2.setSingleShot(true);
@@ -38,6 +41,19 @@ AnimationPlayer::AnimationPlayer(MainWindow& window, MapPicture& picMap, QLabel&
     connect(fraAnimation, &AnimationControls::exitPressed, this,
             [this] { setCommand(Command::Exit); });
     m_window.installEventFilter(this);
+    createActions();
+}
+
+void AnimationPlayer::createActions() {
+    mnuFileAnimateMove = new QAction(tr("Animate &move"), this);
+    mnuFileAnimateMove->setObjectName(QStringLiteral("mnuFileAnimateMove"));
+    mnuFileAnimate = new QAction(tr("Animate &game"), this);
+    mnuFileAnimate->setObjectName(QStringLiteral("mnuFileAnimate"));
+    connect(mnuFileAnimateMove, &QAction::triggered, this,
+            &AnimationPlayer::mnuFileAnimateMove_Click);
+    connect(mnuFileAnimate, &QAction::triggered, this, &AnimationPlayer::mnuFileAnimate_Click);
+    connect(&m_document, &GameDocument::situationChanged, this,
+            [this] { mnuFileAnimateMove->setEnabled(m_document.game().stage == "finished"); });
 }
 
 void AnimationPlayer::setPauses(std::chrono::milliseconds framePause,
@@ -109,7 +125,7 @@ void AnimationPlayer::AnimateFile(const Game& season) {
 
     SeasonFrames frames(season, m_programFolder, m_random);
     if (!frames.error().empty()) {
-        m_window.questions().tell(frames.error(), Questions::Icon::Exclamation);
+        m_document.questions().tell(frames.error(), Questions::Icon::Exclamation);
         return;
     }
     // The Map menu is read at every frame, so a style or the centre count chosen while the
@@ -123,10 +139,11 @@ void AnimationPlayer::AnimateFile(const Game& season) {
     for (int frame = 0; frame <= frames.lastFrame(); ++frame) {
         Timer2.start();
         const Frame composed = frames.compose(frame);
-        const ViewOptions options = m_window.viewOptions();
+        const ViewOptions options = m_options();
         const QImage& image = frames.paint(composed, options);
         if (!frames.paintError().isEmpty()) {
-            m_window.questions().tell(frames.paintError().toStdString(), Questions::Icon::Critical);
+            m_document.questions().tell(frames.paintError().toStdString(),
+                                        Questions::Icon::Critical);
             return;
         }
         picMap.setImage(image);
@@ -149,13 +166,13 @@ void AnimationPlayer::mnuFileAnimateMove_Click() {
     m_windowClosed = false;
     showControls(true);
     AnimationCommand = Command::SingleSeason;
-    AnimateFile(m_window.game());
+    AnimateFile(m_document.game());
     Timer1.start();
     waitFor(Timer1, false);
     showControls(false);
     m_playing = false;
     if (!m_windowClosed) {
-        m_window.RedrawMap();
+        emit playbackEnded();
     }
 }
 
@@ -167,25 +184,25 @@ void AnimationPlayer::showSeason(const Game& season) {
     }
     view::MapSurface surface;
     surface.setFont(view::MapFont());
-    const QString error = view::RedrawMap(surface, season, m_window.viewOptions(), m_programFolder);
+    const QString error = view::RedrawMap(surface, season, m_options(), m_programFolder);
     picMap.setImage(surface.image());
     if (const double scale = picMap.sharpScale(); error.isEmpty() && scale != 1.0) {
         surface.setResolution(scale);
-        view::RedrawMap(surface, season, m_window.viewOptions(), m_programFolder);
+        view::RedrawMap(surface, season, m_options(), m_programFolder);
         picMap.setSharpImage(surface.image(), scale);
     }
     if (!error.isEmpty()) {
-        m_window.questions().tell(error.toStdString(), Questions::Icon::Critical);
+        m_document.questions().tell(error.toStdString(), Questions::Icon::Critical);
     }
 }
 
 // The files are read into a copy of the user's situation, which stays as it was.
 bool AnimationPlayer::readSeason(const QString& path, Game& season) {
     const GameFileReadResult read = ReadGameFile(
-        season, path.toStdString(), m_programFolder.toStdString(), m_window.questions());
+        season, path.toStdString(), m_programFolder.toStdString(), m_document.questions());
     if (read.outcome == GameFileReadResult::Outcome::Failed) {
-        m_window.questions().tell(read.error ? read.error->message() : path.toStdString(),
-                                  Questions::Icon::Critical);
+        m_document.questions().tell(read.error ? read.error->message() : path.toStdString(),
+                                    Questions::Icon::Critical);
         return false;
     }
     return true;
@@ -195,9 +212,9 @@ void AnimationPlayer::mnuFileAnimate_Click() {
     if (m_playing) {
         return;
     }
-    const GameFileList list = listGameFiles(m_window.fileName().toStdString());
+    const GameFileList list = listGameFiles(m_document.fileName().toStdString());
     if (!list.error.empty()) {
-        m_window.questions().tell(list.error, Questions::Icon::Exclamation);
+        m_document.questions().tell(list.error, Questions::Icon::Exclamation);
         return;
     }
     m_playing = true;
@@ -210,7 +227,7 @@ void AnimationPlayer::mnuFileAnimate_Click() {
         const QString path = QString::fromStdString(list.files[static_cast<std::size_t>(j)]);
         lblFileName.setText(path);
         emit fileShown(path);
-        Game season = m_window.game();
+        Game season = m_document.game();
         if (readSeason(path, season)) {
             showSeason(season);
         }
@@ -235,9 +252,9 @@ void AnimationPlayer::mnuFileAnimate_Click() {
     if (m_windowClosed) {
         return;
     }
-    m_window.questions().tell("Animation finished.", Questions::Icon::Information);
-    lblFileName.setText(m_window.fileName()); // the user may have opened another meanwhile
-    m_window.RedrawMap();
+    m_document.questions().tell("Animation finished.", Questions::Icon::Information);
+    lblFileName.setText(m_document.fileName()); // the user may have opened another meanwhile
+    emit playbackEnded();
 }
 
 } // namespace wem::app

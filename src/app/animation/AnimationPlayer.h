@@ -7,29 +7,34 @@
 // only set the animation command that the playback reads after each wait.
 
 #include "animation/AnimationTrack.h"
+#include "game/ViewOptions.h"
 #include "model/Game.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 
+class QAction;
 class QBoxLayout;
 class QLabel;
 
 namespace wem::app {
 
 class AnimationControls;
-class MainWindow;
+class GameDocument;
 class MapPicture;
 
 class AnimationPlayer : public QObject {
     Q_OBJECT
 public:
-    // fraAnimation joins the panels at the panel place; picMap shows the frames and
-    // lblFileName the file being played.
-    AnimationPlayer(MainWindow& window, MapPicture& picMap, QLabel& lblFileName,
-                    QBoxLayout& panelPlace, QString programFolder);
+    // The document's situation and file are played, drawn with the view options as they
+    // stand at each frame. fraAnimation joins the panels at the panel place; picMap shows
+    // the frames and lblFileName the file being played. Closing `window` ends a playback.
+    AnimationPlayer(const GameDocument& document, std::function<ViewOptions()> options,
+                    MapPicture& picMap, QLabel& lblFileName, QBoxLayout& panelPlace,
+                    QWidget& window);
 
     // What the buttons asked for since the playback last looked.
     enum class Command { Nothing, Back, Forward, Exit, SingleSeason };
@@ -45,6 +50,9 @@ public:
     void AnimateFile(const Game& season);
 
     AnimationControls* controls() const { return fraAnimation; }
+    // File > Animate move, enabled while the season is finished, and File > Animate game.
+    QAction* animateMoveAction() const { return mnuFileAnimateMove; }
+    QAction* animateGameAction() const { return mnuFileAnimate; }
     bool isPlaying() const { return m_playing; }
     // Shorter pauses for tests; the program uses 10 ms and 1 s.
     void setPauses(std::chrono::milliseconds framePause, std::chrono::milliseconds seasonPause);
@@ -56,6 +64,8 @@ signals:
     void frameShown();
     // A button was pressed or the window is closing.
     void commandGiven();
+    // The playback ended with the window open: the user's situation is to be shown again.
+    void playbackEnded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,11 +79,17 @@ private:
     void showSeason(const Game& season);
     bool readSeason(const QString& path, Game& season);
 
-    MainWindow& m_window;
+    void createActions();
+
+    const GameDocument& m_document;
+    std::function<ViewOptions()> m_options;
     MapPicture& picMap;
     QLabel& lblFileName;
     QBoxLayout& m_panelPlace;
+    QWidget& m_window;
     QString m_programFolder;
+    QAction* mnuFileAnimateMove;
+    QAction* mnuFileAnimate;
     AnimationControls* fraAnimation;
     QTimer Timer1;
     QTimer Timer2;

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/RecoveryKeeper.h"
 
+#include "document/GameDocument.h"
 #include "game/GameFile.h"
 #include "game/Questions.h"
 #include "model/TextFile.h"
 #include "recovery/RecoveryLines.h"
+#include "undo/UndoHistory.h"
 
 #include <QDir>
 #include <QLockFile>
 
 namespace wem::app {
 
-RecoveryKeeper::RecoveryKeeper(const Game& mapGame,
-                               std::function<std::shared_ptr<const SituationState>()> moment,
-                               std::function<bool(const SituationState&)> workToKeep,
-                               std::function<Questions&()> questions, QObject* parent)
-    : QObject(parent), m_mapGame(mapGame), m_moment(std::move(moment)),
-      m_workToKeep(std::move(workToKeep)), m_questions(std::move(questions)),
-      m_folder(DefaultRecoveryFolder()), m_files(RecoveryFiles::fresh(m_folder)) {
+RecoveryKeeper::RecoveryKeeper(const GameDocument& document, QObject* parent)
+    : QObject(parent), m_document(document), m_folder(DefaultRecoveryFolder()),
+      m_files(RecoveryFiles::fresh(m_folder)) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::write);
 }
@@ -47,8 +45,8 @@ void RecoveryKeeper::closeCleanly() {
 
 void RecoveryKeeper::write() {
     m_sinceWrite.start();
-    const std::shared_ptr<const SituationState> moment = m_moment();
-    if (!moment || !m_workToKeep(*moment)) {
+    const std::shared_ptr<const SituationState> moment = m_document.history()->current();
+    if (!moment || !m_document.hasWorkToKeep(*moment)) {
         release();
         return;
     }
@@ -73,7 +71,7 @@ std::optional<FileError> RecoveryKeeper::writeFiles(const SituationState& moment
             WriteFileAtomically(m_files.linesFile().toStdString(), std::get<std::string>(text))) {
         return error;
     }
-    Game game = m_mapGame;
+    Game game = m_document.game();
     moment.situation.restore(game);
     return WriteGameFile(game, m_files.gameFile().toStdString());
 }
@@ -106,8 +104,9 @@ void RecoveryKeeper::reportOnce(const std::string& reason) {
         return;
     }
     m_failureTold = true;
-    m_questions().tell("Unsaved work cannot be kept for recovery after a crash.\r" + reason,
-                       Questions::Icon::Exclamation);
+    m_document.questions().tell("Unsaved work cannot be kept for recovery after a crash.\r" +
+                                    reason,
+                                Questions::Icon::Exclamation);
 }
 
 } // namespace wem::app

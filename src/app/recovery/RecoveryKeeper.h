@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Keeps the window's unsaved work for recovery after a crash: after every change the
+// Keeps the open game's unsaved work for recovery after a crash: after every change the
 // situation and the entered lines are written to the window's recovery files, in the event
 // loop and at most once an interval (a second), so that a burst of changes is one write.
 // What is written is the moment after the last command, never a situation a command is
@@ -16,28 +16,21 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 
 class QLockFile;
 
-namespace wem {
-class Questions;
-struct Game;
-} // namespace wem
-
 namespace wem::app {
+
+class GameDocument;
 
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
-    // mapGame has the map data the moments are written with; workToKeep tells whether a
-    // moment's situation differs from the saved one or has lines entered.
-    RecoveryKeeper(const Game& mapGame,
-                   std::function<std::shared_ptr<const SituationState>()> moment,
-                   std::function<bool(const SituationState&)> workToKeep,
-                   std::function<Questions&()> questions, QObject* parent);
+    // The document's game has the map data the moments are written with; its history
+    // gives the moment to keep, and the document tells whether there is work to keep.
+    RecoveryKeeper(const GameDocument& document, QObject* parent);
     ~RecoveryKeeper() override;
 
     // The folder of the recovery files (DefaultRecoveryFolder unless set before the first
@@ -60,10 +53,7 @@ private:
     void release();
     void reportOnce(const std::string& reason);
 
-    const Game& m_mapGame;
-    std::function<std::shared_ptr<const SituationState>()> m_moment;
-    std::function<bool(const SituationState&)> m_workToKeep;
-    std::function<Questions&()> m_questions;
+    const GameDocument& m_document;
     QString m_folder;
     RecoveryFiles m_files;
     std::unique_ptr<QLockFile> m_lock;

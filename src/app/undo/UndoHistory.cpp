@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "undo/UndoHistory.h"
 
+#include "document/GameDocument.h"
+
 #include <QUndoStack>
 
 namespace wem::app {
 
-UndoHistory::UndoHistory(std::function<SituationState()> capture, SituationCommand::Restore restore,
-                         QObject* parent)
-    : QObject(parent), m_capture(std::move(capture)), m_restore(std::move(restore)),
-      m_stack(new QUndoStack(this)) {
+UndoHistory::UndoHistory(GameDocument& document, QObject* parent)
+    : QObject(parent), m_document(document), m_stack(new QUndoStack(this)) {
     m_stack->setUndoLimit(kSteps);
 }
 
 void UndoHistory::takeCurrent() {
-    m_current = std::make_shared<const SituationState>(m_capture());
+    m_current = std::make_shared<const SituationState>(m_document.currentMoment());
 }
 
 // Before the first start there is no moment to compare with: the first one is taken.
@@ -50,7 +50,7 @@ void UndoHistory::takeWithoutStep() {
 
 void UndoHistory::restore(const SituationState& moment, bool withFile) {
     m_restoring = true;
-    m_restore(moment, withFile);
+    m_document.restore(moment, withFile);
     m_restoring = false;
     takeCurrent();
     emit changed();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The window's Undo and Redo: one QUndoStack of situation steps. After each command that
-// may have changed the situation the window records a step; the history compares the
+// The open game's Undo and Redo: one QUndoStack of situation steps. After each command that
+// may have changed the situation the document records a step; the history compares the
 // moment after it with the moment it holds as current and pushes a step only when the
 // situation or the entered lines changed, so a cancelled dialog or a resolution stopped by
 // No leaves no step.
@@ -10,11 +10,12 @@
 #include "undo/SituationCommand.h"
 
 #include <QObject>
-#include <functional>
 
 class QUndoStack;
 
 namespace wem::app {
+
+class GameDocument;
 
 class UndoHistory : public QObject {
     Q_OBJECT
@@ -22,10 +23,9 @@ public:
     // Steps kept; older ones are dropped.
     static constexpr int kSteps = 200;
 
-    // capture takes the window's moment as it is now; restore puts a moment back, redraws
-    // and brings the menus and panels into line.
-    UndoHistory(std::function<SituationState()> capture, SituationCommand::Restore restore,
-                QObject* parent);
+    // The moments are the document's; putting one back is the document's restore, which
+    // the views follow.
+    UndoHistory(GameDocument& document, QObject* parent);
 
     QUndoStack* stack() const { return m_stack; }
     // The moment after the last command; none before the first.
@@ -50,8 +50,7 @@ private:
     void restore(const SituationState& moment, bool withFile);
     void takeCurrent();
 
-    std::function<SituationState()> m_capture;
-    SituationCommand::Restore m_restore;
+    GameDocument& m_document;
     QUndoStack* m_stack;
     SituationCommand::Moment m_current;
     bool m_restoring = false;

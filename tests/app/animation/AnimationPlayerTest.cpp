@@ -34,7 +34,7 @@ protected:
     }
 
     QString writeSeason(const char* name, const char* season, int year) {
-        Game game = window->game();
+        Game game = window->document().game();
         game.season = season;
         game.year = year;
         const QString path = folder.file(QLatin1String(name));
@@ -63,9 +63,9 @@ TEST_F(AnimationPlayerTest, AnimateGamePlaysTheGamesFilesInSeasonOrderThenShowsT
     writeSeason("club_a01.wem", "Autumn", 1901);
     writeSeason("other_s01.wem", "Spring", 1901);
     const QString own = writeSeason("club_s01.wem", "Spring", 1901);
-    ASSERT_TRUE(window->OpenGameFile(own));
-    window->game().title = "Changed but not saved";
-    window->RedrawMap();
+    ASSERT_TRUE(window->document().open(own));
+    window->document().game().title = "Changed but not saved";
+    window->document().notify(app::GameDocument::Change::Position);
     const QImage before = control<app::MapPicture>("picMap")->image();
 
     action("mnuFileAnimate")->trigger();
@@ -75,7 +75,7 @@ TEST_F(AnimationPlayerTest, AnimateGamePlaysTheGamesFilesInSeasonOrderThenShowsT
     ASSERT_EQ(told(), std::vector<std::string>{"Animation finished."});
     EXPECT_EQ(questions.asked.back().icon, Questions::Icon::Information);
     EXPECT_EQ(fileLabel(), own);
-    EXPECT_EQ(window->game().title, "Changed but not saved");
+    EXPECT_EQ(window->document().game().title, "Changed but not saved");
     EXPECT_EQ(control<app::MapPicture>("picMap")->image(), before);
     EXPECT_FALSE(player->controls()->isVisible());
     EXPECT_TRUE(control<QWidget>("fraOrders")->isVisible());
@@ -84,13 +84,13 @@ TEST_F(AnimationPlayerTest, AnimateGamePlaysTheGamesFilesInSeasonOrderThenShowsT
 TEST_F(AnimationPlayerTest, BackReplaysThePreviousFileAndStopEndsAfterThePause) {
     writeSeason("club_s01.wem", "Spring", 1901);
     {
-        Game& game = window->game();
+        Game& game = window->document().game();
         game.stage = "finished";
         game.gameText.append("  ENG A(lon) - yor  ");
         writeSeason("club_a01.wem", "Autumn", 1901);
     }
     const QString own = writeSeason("club_s02.wem", "Spring", 1902);
-    ASSERT_TRUE(window->OpenGameFile(own));
+    ASSERT_TRUE(window->document().open(own));
     player->controls()->enableSeasonSteps(false); // as a Stop-only Animate move leaves them
     onFileShown = [this](std::size_t count) {
         EXPECT_TRUE(player->controls()->isVisible());
@@ -116,7 +116,7 @@ TEST_F(AnimationPlayerTest, BackReplaysThePreviousFileAndStopEndsAfterThePause) 
 
 TEST_F(AnimationPlayerTest, BackOnTheFirstFilePlaysItAgain) {
     const QString own = writeSeason("club_s01.wem", "Spring", 1901);
-    ASSERT_TRUE(window->OpenGameFile(own));
+    ASSERT_TRUE(window->document().open(own));
     onFileShown = [this](std::size_t count) {
         if (count == 1) {
             pressSoon(player->controls()->backButton());
@@ -128,7 +128,7 @@ TEST_F(AnimationPlayerTest, BackOnTheFirstFilePlaysItAgain) {
 
 TEST_F(AnimationPlayerTest, ClosingTheWindowEndsTheAnimationWithoutAMessage) {
     writeSeason("club_a01.wem", "Autumn", 1901);
-    ASSERT_TRUE(window->OpenGameFile(writeSeason("club_s01.wem", "Spring", 1901)));
+    ASSERT_TRUE(window->document().open(writeSeason("club_s01.wem", "Spring", 1901)));
     player->setPauses(1ms, 60000ms);
     onFileShown = [this](std::size_t) {
         QTimer::singleShot(0, window.get(), [this] { window->close(); });
@@ -143,7 +143,7 @@ TEST_F(AnimationPlayerTest, AnimateGameNeedsAnOpenFileWithASeasonCode) {
     action("mnuFileAnimate")->trigger();
     ASSERT_EQ(told(), std::vector<std::string>{"No file is currently open."});
 
-    ASSERT_TRUE(window->OpenGameFile(writeSeason("club.wem", "Spring", 1901)));
+    ASSERT_TRUE(window->document().open(writeSeason("club.wem", "Spring", 1901)));
     action("mnuFileAnimate")->trigger();
     ASSERT_EQ(told().size(), 2u);
     EXPECT_EQ(told()[1],
@@ -157,11 +157,11 @@ class AnimateMoveTest : public AnimationPlayerTest {
 protected:
     void SetUp() override {
         AnimationPlayerTest::SetUp();
-        Game& game = window->game();
+        Game& game = window->document().game();
         game.stage = "finished";
         game.gameText.clear();
         game.gameText.append("  ENG A(lon) - yor  ");
-        window->RedrawMap();
+        window->document().notify(app::GameDocument::Change::Position);
     }
 };
 
@@ -198,8 +198,8 @@ TEST_F(AnimateMoveTest, StopEndsThePlaybackEarly) {
 
 TEST_F(AnimateMoveTest, IsOnlyEnabledWhenTheSeasonIsFinished) {
     EXPECT_TRUE(action("mnuFileAnimateMove")->isEnabled());
-    window->game().stage = "moves";
-    window->RedrawMap();
+    window->document().game().stage = "moves";
+    window->document().notify(app::GameDocument::Change::Position);
     EXPECT_FALSE(action("mnuFileAnimateMove")->isEnabled());
 }
 

@@ -17,10 +17,11 @@ namespace {
 class ProvinceDialogTest : public WindowFixture {
 protected:
     Province provinceNamed(const char* abbrev) const {
-        return window->game().provinces[FindProvince(window->game(), abbrev)];
+        return window->document().game().provinces[FindProvince(window->document().game(), abbrev)];
     }
     std::unique_ptr<app::ProvinceDialog> open(Province& edited) const {
-        auto dialog = std::make_unique<app::ProvinceDialog>(window->game(), edited, window.get());
+        auto dialog =
+            std::make_unique<app::ProvinceDialog>(window->document().game(), edited, window.get());
         dialog->show();
         return dialog;
     }

@@ -26,7 +26,7 @@ class UnitColoursDialogTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        dialog = window->unitColoursDialog();
+        dialog = window->mapOptions()->unitColoursDialog();
         dialog->setColourChooser([this](const QColor& start, QWidget*) -> std::optional<QColor> {
             startColours.push_back(view::fromQColor(start));
             if (choices.empty()) {
@@ -38,7 +38,7 @@ protected:
         });
     }
 
-    Country& country(int i) { return window->game().countries[i]; }
+    Country& country(int i) { return window->document().game().countries[i]; }
 
     // A press of the mouse on a sample, as the user clicks it.
     void pressSample(int i, Qt::MouseButton button) {
@@ -121,11 +121,11 @@ TEST_F(UnitColoursDialogTest, TheMapIsRedrawnAfterTheCommand) {
     const QPoint edinburgh = MapMouse(*window).unitPoint("edi");
     choices = {kChosen};
     QTimer::singleShot(0, dialog, [this] {
-        pressSample(FindCountry(window->game(), "ENG"), Qt::LeftButton);
+        pressSample(FindCountry(window->document().game(), "ENG"), Qt::LeftButton);
         dialog->butOK_Click();
     });
     action("mnuMapUnitColours")->trigger();
-    EXPECT_EQ(window->mapImage().pixel(edinburgh), view::toQColor(kChosen).rgb());
+    EXPECT_EQ(window->mapDisplay()->image().pixel(edinburgh), view::toQColor(kChosen).rgb());
 
     QTimer::singleShot(0, dialog, [this] {
         pressSample(1, Qt::RightButton);
@@ -133,7 +133,7 @@ TEST_F(UnitColoursDialogTest, TheMapIsRedrawnAfterTheCommand) {
     });
     country(1).fillColour = kGrey; // drawn again even after Cancel
     action("mnuMapUnitColours")->trigger();
-    EXPECT_EQ(window->mapImage().pixel(edinburgh), view::toQColor(kGrey).rgb());
+    EXPECT_EQ(window->mapDisplay()->image().pixel(edinburgh), view::toQColor(kGrey).rgb());
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 class UnitDialogTest : public WindowFixture {
 protected:
     Unit unitAt(const char* location) const {
-        const Game& game = window->game();
+        const Game& game = window->document().game();
         const int unit = FindUnitAt(game, location);
         if (unit != 0) {
             return game.units[unit];
@@ -27,8 +27,8 @@ protected:
     }
 
     std::unique_ptr<app::UnitDialog> open(Unit& edited) const {
-        auto dialog = std::make_unique<app::UnitDialog>(window->game(), MapStyle::Colour3D, edited,
-                                                        window.get());
+        auto dialog = std::make_unique<app::UnitDialog>(window->document().game(),
+                                                        MapStyle::Colour3D, edited, window.get());
         dialog->show();
         return dialog;
     }

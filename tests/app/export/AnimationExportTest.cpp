@@ -29,14 +29,15 @@ protected:
     void SetUp() override {
         folder.copyCommittedMap();
         WindowFixture::SetUp();
-        ASSERT_TRUE(window->OpenGameFile(QStringLiteral(WEM_FIXTURE_DIR) +
-                                         "/games/shared-season/1902-spring-finished.wem"));
+        ASSERT_TRUE(window->document().open(QStringLiteral(WEM_FIXTURE_DIR) +
+                                            "/games/shared-season/1902-spring-finished.wem"));
     }
 
     void exportTo(const QString& path) {
         chooser.answers.push_back(path);
-        app::ExportAnimation(window->game(), window->viewOptions(), folder.path(),
-                             SeededUniformRandom(1902), questions, chooser, window.get());
+        app::ExportAnimation(window->document().game(), window->mapOptions()->viewOptions(),
+                             folder.path(), SeededUniformRandom(1902), questions, chooser,
+                             window.get());
     }
 
     // The frames Animate move shows on the map.
@@ -103,8 +104,8 @@ TEST_F(AnimationExportTest, ANameOfAnotherKindOrAFileThatCannotBeWrittenIsReport
 
 TEST_F(AnimationExportTest, TheMenuItemIsEnabledExactlyWhenAnimateMoveIs) {
     EXPECT_TRUE(action("mnuFileExportAnimation")->isEnabled());
-    window->game().stage = "moves";
-    window->RedrawMap();
+    window->document().game().stage = "moves";
+    window->document().notify(app::GameDocument::Change::Position);
     EXPECT_FALSE(action("mnuFileAnimateMove")->isEnabled());
     EXPECT_FALSE(action("mnuFileExportAnimation")->isEnabled());
 }

@@ -18,12 +18,12 @@ protected:
         action("mnuFileSaveAs")->trigger();
         return folder.file(name);
     }
-    void setTitle(const std::string& title) { window->game().title = title; }
+    void setTitle(const std::string& title) { window->document().game().title = title; }
 };
 
 TEST_F(FileCommandsTest, SaveWithoutAFileNameAsksForOneAndProposesTheGamesName) {
-    window->game().season = "Autumn";
-    window->game().year = 1901;
+    window->document().game().season = "Autumn";
+    window->document().game().year = 1901;
     files.saveAnswer = folder.file(QStringLiteral("Club Game_A01.WEM"));
     action("mnuFileSave")->trigger();
     EXPECT_EQ(files.saved, 1);
@@ -63,11 +63,11 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAndTheReadOnlyOptionDisablesSave) {
     setTitle("Club game");
     const QString path = saveAs(QStringLiteral("club.wem"));
     action("mnuFileNew")->trigger();
-    ASSERT_EQ(window->game().title, "KORVANTIS");
+    ASSERT_EQ(window->document().game().title, "KORVANTIS");
 
     files.openAnswer = app::OpenChoice{path, true};
     action("mnuFileOpen")->trigger();
-    EXPECT_EQ(window->game().title, "Club game");
+    EXPECT_EQ(window->document().game().title, "Club game");
     EXPECT_EQ(window->windowTitle(), QStringLiteral("WEM v5.5 Club game"));
     EXPECT_EQ(fileLabel(), path);
     EXPECT_FALSE(action("mnuFileSave")->isEnabled());
@@ -96,8 +96,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     action("mnuFileOpen")->trigger();
     ASSERT_EQ(told().size(), 1u);
     EXPECT_NE(told().front().find("damaged.wem"), std::string::npos) << told().front();
-    EXPECT_EQ(window->game().title, "Current game");
-    EXPECT_EQ(window->game().units.count(), 22);
+    EXPECT_EQ(window->document().game().title, "Current game");
+    EXPECT_EQ(window->document().game().units.count(), 22);
     EXPECT_EQ(fileLabel(), current);
 
     files.openAnswer.reset();
@@ -131,18 +131,18 @@ TEST_F(FileCommandsTest, SaveIsEnabledFromTheReadOnlyOptionBeforeTheFileIsRead) 
 
 TEST_F(FileCommandsTest, TheCommandLineFileIsOpenedAtStartUp) {
     setTitle("Club game");
-    window->game().season = "Autumn";
+    window->document().game().season = "Autumn";
     const QString path = saveAs(QStringLiteral("Mixed Case.WEM"));
     const auto second = startWindow(path);
-    EXPECT_EQ(second->fileName(), path);
-    EXPECT_EQ(second->game().title, "Club game");
-    EXPECT_EQ(second->game().season, "Autumn");
+    EXPECT_EQ(second->document().fileName(), path);
+    EXPECT_EQ(second->document().game().title, "Club game");
+    EXPECT_EQ(second->document().game().season, "Autumn");
     EXPECT_EQ(second->windowTitle(), QStringLiteral("WEM v5.5 Club game"));
 
     const auto third = startWindow(folder.file(QStringLiteral("missing.wem")));
-    EXPECT_EQ(third->game().title, "KORVANTIS");
-    EXPECT_EQ(third->game().units.count(), 22);
-    EXPECT_EQ(third->fileName(), QString());
+    EXPECT_EQ(third->document().game().title, "KORVANTIS");
+    EXPECT_EQ(third->document().game().units.count(), 22);
+    EXPECT_EQ(third->document().fileName(), QString());
     EXPECT_FALSE(told().empty());
 }
 

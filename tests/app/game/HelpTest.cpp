@@ -67,20 +67,20 @@ TEST_F(HelpTest, ATopicShowsItsNameThenItsLinesUpToTheNextHeading) {
     EXPECT_FALSE(text.contains(QStringLiteral("Entering adjustments\n")));
     EXPECT_TRUE(control<app::HelpWindow>("frmHelp")->isVisible());
 
-    window->showHelp(QStringLiteral("About"));
+    window->helpMenu()->showHelp(QStringLiteral("About"));
     EXPECT_TRUE(helpText().startsWith(QStringLiteral("About\nWEM v5.5\n"))) << "!version line";
     EXPECT_TRUE(told().empty());
 }
 
 TEST_F(HelpTest, AnUnknownTopicIsReportedAndOnlyItsNameShown) {
-    window->showHelp(QStringLiteral("entering orders"));
+    window->helpMenu()->showHelp(QStringLiteral("entering orders"));
     ASSERT_EQ(told().size(), 1u);
     EXPECT_EQ(questions.asked.back().icon, Questions::Icon::Exclamation);
     EXPECT_EQ(helpText(), QStringLiteral("entering orders"));
 }
 
 TEST_F(HelpTest, TheTextCannotTakeTheKeyboardFocus) {
-    window->showHelp(QStringLiteral("Files"));
+    window->helpMenu()->showHelp(QStringLiteral("Files"));
     auto* help = control<app::HelpWindow>("frmHelp");
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(help->findChild<QWidget*>(QStringLiteral("txtHelp")), &focusIn);

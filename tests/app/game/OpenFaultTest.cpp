@@ -21,13 +21,13 @@ struct Screen {
 class OpenFaultTest : public WindowFixture {
 protected:
     Screen screen() const {
-        return Screen{window->mapImage().copy(), window->windowTitle(), fileLabel(),
-                      action("mnuFileSave")->isEnabled(), window->game()};
+        return Screen{window->mapDisplay()->image().copy(), window->windowTitle(), fileLabel(),
+                      action("mnuFileSave")->isEnabled(), window->document().game()};
     }
 
     // Saves the shown situation, a club game with something in every part of the file.
     void showSavedClubGame() {
-        Game& game = window->game();
+        Game& game = window->document().game();
         game.title = "Club game";
         game.orderList.add("ENG F(lon) - NTH");
         game.gameText.append("  ENG F(edi) - NWG");
@@ -41,7 +41,7 @@ protected:
 
     // A different situation, so that anything a damaged copy of it changes would show.
     std::string otherGameFile() const {
-        Game other = window->game();
+        Game other = window->document().game();
         other.title = "Other game";
         other.season = "Autumn";
         other.year = 1907;

@@ -54,7 +54,7 @@ TEST_F(RecentFilesTest, SavedAndOpenedGamesAreListedNewestFirstUpToEight) {
 }
 
 TEST_F(RecentFilesTest, AnEntryOpensItsGameAndTheListOutlastsTheWindowOutsideWemIni) {
-    window->game().title = "Club game";
+    window->document().game().title = "Club game";
     const QString path = saveAs(QStringLiteral("club_s01.wem"));
     window->close();
     ASSERT_TRUE(QFile::exists(window->settingsFilePath())) << "closing writes wem.ini";
@@ -63,8 +63,8 @@ TEST_F(RecentFilesTest, AnEntryOpensItsGameAndTheListOutlastsTheWindowOutsideWem
     const auto next = startWindow();
     ASSERT_EQ(entries(*next), QStringList{QStringLiteral("&1 ") + path});
     recentMenu(*next)->actions().front()->trigger();
-    EXPECT_EQ(next->fileName(), path);
-    EXPECT_EQ(next->game().title, "Club game");
+    EXPECT_EQ(next->document().fileName(), path);
+    EXPECT_EQ(next->document().game().title, "Club game");
     EXPECT_TRUE(action(*next, "mnuFileSave")->isEnabled());
     EXPECT_TRUE(told().empty());
 }
@@ -72,7 +72,7 @@ TEST_F(RecentFilesTest, AnEntryOpensItsGameAndTheListOutlastsTheWindowOutsideWem
 TEST_F(RecentFilesTest, AGameThatIsGoneIsTakenOffWithAMessageAndNothingChanges) {
     const QString gone = saveAs(QStringLiteral("gone.wem"));
     const QString kept = saveAs(QStringLiteral("kept.wem"));
-    window->game().title = "Unsaved";
+    window->document().game().title = "Unsaved";
     QFile::remove(gone);
 
     recentMenu(*window)->actions().at(1)->trigger();
@@ -80,19 +80,19 @@ TEST_F(RecentFilesTest, AGameThatIsGoneIsTakenOffWithAMessageAndNothingChanges) 
     EXPECT_NE(told().front().find(gone.toStdString()), std::string::npos) << told().front();
     EXPECT_EQ(questions.asked.back().icon, Questions::Icon::Exclamation);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("&1 ") + kept});
-    EXPECT_EQ(window->game().title, "Unsaved");
-    EXPECT_EQ(window->fileName(), kept);
+    EXPECT_EQ(window->document().game().title, "Unsaved");
+    EXPECT_EQ(window->document().fileName(), kept);
 }
 
 TEST_F(RecentFilesTest, UnsavedWorkIsOfferedForSavingBeforeAnEntryReplacesIt) {
     const QString first = saveAs(QStringLiteral("first.wem"));
     saveAs(QStringLiteral("second.wem"));
-    window->game().title = "Changed";
+    window->document().game().title = "Changed";
     questions.saveAnswers.push_back(Questions::SaveChoice::Cancel);
     recentMenu(*window)->actions().at(1)->trigger();
     EXPECT_EQ(questions.asked.back().kind, "save");
-    EXPECT_EQ(window->game().title, "Changed");
-    EXPECT_NE(window->fileName(), first);
+    EXPECT_EQ(window->document().game().title, "Changed");
+    EXPECT_NE(window->document().fileName(), first);
 }
 
 } // namespace

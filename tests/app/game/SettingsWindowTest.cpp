@@ -37,7 +37,7 @@ TEST_F(SettingsWindowTest, AnInstalledProgramKeepsTheFileInTheUsersConfiguration
     ASSERT_TRUE(installed->Form_Load(QString()));
     ViewOptions options;
     options.style = MapStyle::Grey;
-    installed->setViewOptions(options);
+    installed->mapOptions()->setViewOptions(options);
     installed->close();
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("wem.ini"))));
@@ -45,7 +45,7 @@ TEST_F(SettingsWindowTest, AnInstalledProgramKeepsTheFileInTheUsersConfiguration
     auto again = std::make_unique<app::MainWindow>(folder.path());
     again->setSettingsFile(path);
     ASSERT_TRUE(again->Form_Load(QString()));
-    EXPECT_EQ(again->viewOptions().style, MapStyle::Grey);
+    EXPECT_EQ(again->mapOptions()->viewOptions().style, MapStyle::Grey);
     QFile::remove(path);
 }
 
@@ -70,29 +70,29 @@ TEST_F(SettingsWindowTest, ClosingWritesTheViewOptionsAndColoursThatTheNextStart
     options.colourBordersByOwner = true;
     options.showCentreOwners = true;
     options.viewOnly = true;
-    window->setViewOptions(options);
-    window->game().countries[1].fillColour = Rgb(1, 2, 3);
-    window->game().countries[7].textColour = Rgb(128, 128, 128);
+    window->mapOptions()->setViewOptions(options);
+    window->document().game().countries[1].fillColour = Rgb(1, 2, 3);
+    window->document().game().countries[7].textColour = Rgb(128, 128, 128);
     window->close();
     ASSERT_TRUE(std::filesystem::exists(settingsFile()));
 
     const auto next = startWindow();
-    const ViewOptions read = next->viewOptions();
+    const ViewOptions read = next->mapOptions()->viewOptions();
     EXPECT_EQ(read.style, MapStyle::Grey);
     EXPECT_TRUE(read.showCentreCount);
     EXPECT_TRUE(read.colourBordersByOwner);
     EXPECT_TRUE(read.viewOnly);
     EXPECT_FALSE(read.showCentreOwners) << "centre owners start switched off";
-    EXPECT_EQ(next->game().countries[1].fillColour, Rgb(1, 2, 3));
-    EXPECT_EQ(next->game().countries[7].textColour, Rgb(128, 128, 128));
-    EXPECT_EQ(next->game().countries[2].fillColour, Rgb(0, 0, 255));
+    EXPECT_EQ(next->document().game().countries[1].fillColour, Rgb(1, 2, 3));
+    EXPECT_EQ(next->document().game().countries[7].textColour, Rgb(128, 128, 128));
+    EXPECT_EQ(next->document().game().countries[2].fillColour, Rgb(0, 0, 255));
     EXPECT_TRUE(told().empty());
 }
 
 TEST_F(SettingsWindowTest, ExitEndsWithoutWritingTheSettings) {
     ViewOptions options;
     options.style = MapStyle::BlackWhite;
-    window->setViewOptions(options);
+    window->mapOptions()->setViewOptions(options);
     action("mnuFileExit")->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(std::filesystem::exists(settingsFile()));
@@ -112,11 +112,11 @@ TEST_F(SettingsWindowTest, TheQuitShortcutClosesTheWindowAndWritesTheSettings) {
     EXPECT_TRUE(window->actions().contains(quitting.front())) << "a shortcut of the window";
     ViewOptions options;
     options.style = MapStyle::Grey;
-    window->setViewOptions(options);
+    window->mapOptions()->setViewOptions(options);
     quitting.front()->trigger();
     EXPECT_FALSE(window->isVisible());
     ASSERT_TRUE(std::filesystem::exists(settingsFile()));
-    EXPECT_EQ(startWindow()->viewOptions().style, MapStyle::Grey);
+    EXPECT_EQ(startWindow()->mapOptions()->viewOptions().style, MapStyle::Grey);
 }
 
 TEST_F(SettingsWindowTest, ADamagedFileIsReadUpToItsFirstBadItemWithoutAMessage) {
@@ -124,18 +124,21 @@ TEST_F(SettingsWindowTest, ADamagedFileIsReadUpToItsFirstBadItemWithoutAMessage)
                                      "1,2\r\n3,oops\r\n");
     const auto next = startWindow();
     EXPECT_TRUE(told().empty());
-    const ViewOptions read = next->viewOptions();
+    const ViewOptions read = next->mapOptions()->viewOptions();
     EXPECT_EQ(read.style, MapStyle::Colour3D) << "the Map menu keeps its check marks";
     EXPECT_FALSE(read.showCentreCount);
     Game defaults;
     LoadCountries(defaults);
-    EXPECT_EQ(next->game().countries[1].fillColour, 1) << "colours read before the bad item stay";
-    EXPECT_EQ(next->game().countries[1].textColour, 2);
-    EXPECT_EQ(next->game().countries[2].fillColour, 3);
-    EXPECT_EQ(next->game().countries[2].textColour, defaults.countries[2].textColour);
+    EXPECT_EQ(next->document().game().countries[1].fillColour, 1)
+        << "colours read before the bad item stay";
+    EXPECT_EQ(next->document().game().countries[1].textColour, 2);
+    EXPECT_EQ(next->document().game().countries[2].fillColour, 3);
+    EXPECT_EQ(next->document().game().countries[2].textColour, defaults.countries[2].textColour);
     for (int c = 3; c <= kCountryCount; ++c) {
-        EXPECT_EQ(next->game().countries[c].fillColour, defaults.countries[c].fillColour) << c;
-        EXPECT_EQ(next->game().countries[c].textColour, defaults.countries[c].textColour) << c;
+        EXPECT_EQ(next->document().game().countries[c].fillColour, defaults.countries[c].fillColour)
+            << c;
+        EXPECT_EQ(next->document().game().countries[c].textColour, defaults.countries[c].textColour)
+            << c;
     }
 }
 
@@ -143,8 +146,8 @@ TEST_F(SettingsWindowTest, ASettingsFileThatCannotBeReadMeansTheDefaults) {
     std::filesystem::create_directory(settingsFile());
     const auto next = startWindow();
     EXPECT_TRUE(told().empty());
-    EXPECT_EQ(next->viewOptions().style, MapStyle::Colour3D);
-    EXPECT_EQ(next->game().countries[1].fillColour, Rgb(255, 0, 0));
+    EXPECT_EQ(next->mapOptions()->viewOptions().style, MapStyle::Colour3D);
+    EXPECT_EQ(next->document().game().countries[1].fillColour, Rgb(255, 0, 0));
 }
 
 TEST_F(SettingsWindowTest, AShortFileSetsTheMenuAndKeepsTheDefaultColours) {
@@ -157,7 +160,7 @@ TEST_F(SettingsWindowTest, AShortFileSetsTheMenuAndKeepsTheDefaultColours) {
     EXPECT_TRUE(action(*next, "mnuShowCentreCount")->isChecked());
     EXPECT_TRUE(action(*next, "mnuMapColourBordersByOwner")->isChecked());
     EXPECT_FALSE(action(*next, "mnuMapViewOnly")->isChecked());
-    EXPECT_EQ(next->game().countries[1].fillColour, Rgb(255, 0, 0));
+    EXPECT_EQ(next->document().game().countries[1].fillColour, Rgb(255, 0, 0));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_F(TextBeyondAsciiTest, ATitleIsSavedReopenedAndProposedIntact) {
     action("mnuFileNew")->trigger();
     files.openAnswer = app::OpenChoice{*files.saveAnswer, false};
     action("mnuFileOpen")->trigger();
-    EXPECT_EQ(QString::fromStdString(window->game().title), kGreeting);
+    EXPECT_EQ(QString::fromStdString(window->document().game().title), kGreeting);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("WEM v5.5 ") + kGreeting);
     EXPECT_TRUE(told().empty());
 }

@@ -28,7 +28,7 @@ protected:
         control<QLineEdit>("txtOrder")->setText(QStringLiteral("FRA A(par) - bur"));
         control<QPushButton>("butOrderOK")->click();
     }
-    bool orderKept() const { return window->game().orderList.count() == 1; }
+    bool orderKept() const { return window->document().game().orderList.count() == 1; }
 
     QString saveAs(const char* name) {
         files.saveAnswer = folder.file(QLatin1String(name));
@@ -59,17 +59,17 @@ TEST_F(UnsavedWorkTest, EveryCommandThatReplacesTheSituationAsksFirst) {
         EXPECT_TRUE(orderKept()) << command << ": Cancel keeps the work";
         EXPECT_TRUE(window->isVisible()) << command;
         EXPECT_EQ(files.opened, 0) << command << ": Open asks before its dialog";
-        window->game().orderList.clear();
+        window->document().game().orderList.clear();
     }
 }
 
 TEST_F(UnsavedWorkTest, DiscardGoesOnWithTheCommand) {
     enterAnOrder();
-    window->game().units.removeAt(1);
+    window->document().game().units.removeAt(1);
     questions.saveAnswers = {SaveChoice::Discard};
     action("mnuFileNew")->trigger();
     EXPECT_FALSE(orderKept());
-    EXPECT_EQ(window->game().units.count(), 22);
+    EXPECT_EQ(window->document().game().units.count(), 22);
 }
 
 TEST_F(UnsavedWorkTest, SaveWritesTheGameFirstOrCancelsWhenNoFileIsChosen) {
@@ -90,12 +90,12 @@ TEST_F(UnsavedWorkTest, SaveWritesTheGameFirstOrCancelsWhenNoFileIsChosen) {
     // A game with a name is saved to it without a dialog.
     enterAnOrder();
     saveAs("named.wem");
-    window->game().title = "Renamed";
+    window->document().game().title = "Renamed";
     questions.saveAnswers = {SaveChoice::Save};
     action("mnuFileBlank")->trigger();
     EXPECT_EQ(files.saved, 3);
     EXPECT_NE(folder.folder().read("named.wem").find("\"Renamed\""), std::string::npos);
-    EXPECT_EQ(window->game().units.count(), 0) << "Blank went on";
+    EXPECT_EQ(window->document().game().units.count(), 0) << "Blank went on";
 }
 
 TEST_F(UnsavedWorkTest, ClosingTheWindowAsksAndCancelKeepsItOpen) {
@@ -120,7 +120,7 @@ TEST_F(UnsavedWorkTest, EnteredRetreatAndAdjustmentLinesAreUnsavedWorkNoSaveKeep
     autumn.resolveMoves();
     saveAs("retreats.wem");
     autumn.enter("txtRetreat", "butRetreatOK", "FRA A(bur) retreat pic");
-    ASSERT_EQ(window->game().retreatList.count(), 1);
+    ASSERT_EQ(window->document().game().retreatList.count(), 1);
 
     saveAs("retreats.wem");
     EXPECT_EQ(window->statusLine()->explanation().toStdString(),
@@ -147,7 +147,7 @@ TEST_F(UnsavedWorkTest, EnteredRetreatAndAdjustmentLinesAreUnsavedWorkNoSaveKeep
               "The 2 adjustment lines you entered are not resolved yet. A game file keeps "
               "retreats and adjustments only once they are resolved, so they are lost even if "
               "you save now.\rDo you want to save it first?");
-    EXPECT_EQ(window->game().adjustmentList.count(), 2) << "Cancel keeps them";
+    EXPECT_EQ(window->document().game().adjustmentList.count(), 2) << "Cancel keeps them";
 
     autumn.click("butAdjustmentsResolve");
     saveAs("finished.wem");

@@ -19,26 +19,27 @@ protected:
     void SetUp() override {
         folder.copyCommittedMap();
         WindowFixture::SetUp();
-        auto loaded = LoadProvinceIndex(folder.path().toStdString(), window->game());
+        auto loaded = LoadProvinceIndex(folder.path().toStdString(), window->document().game());
         ASSERT_TRUE(std::holds_alternative<ProvinceIndex>(loaded));
         index = std::get<ProvinceIndex>(std::move(loaded));
         mouse.emplace(*window);
     }
 
-    Game& game() { return window->game(); }
+    Game& game() { return window->document().game(); }
     QString orderBox() { return control<QLineEdit>("txtOrder")->text(); }
 
     // A pixel of the province that the nearest-point rule gives to another province.
     QPoint pixelMisreadByNearestPoints(const char* abbrev) const {
-        const int p = FindProvince(window->game(), abbrev);
+        const int p = FindProvince(window->document().game(), abbrev);
         for (int y = 0; y < index.height; ++y) {
             for (int x = 0; x < index.width; ++x) {
                 const float u = (static_cast<float>(x) + 0.5F) / static_cast<float>(index.width);
                 const float v = (static_cast<float>(y) + 0.5F) / static_cast<float>(index.height);
                 if (index.at(x, y) == p &&
-                    ProvinceKey(
-                        window->game().provinces[ProvinceAt(window->game(), u, v)].abbrev) !=
-                        abbrev) {
+                    ProvinceKey(window->document()
+                                    .game()
+                                    .provinces[ProvinceAt(window->document().game(), u, v)]
+                                    .abbrev) != abbrev) {
                     return {x, y};
                 }
             }
@@ -68,7 +69,7 @@ TEST_F(ExactHitTestTest, AFleetsDestinationIsACoastOfAProvinceWithCoasts) {
     EXPECT_TRUE(fleetLine == "FRA F(bre) - spa.n " || fleetLine == "FRA F(bre) - spa.s ")
         << fleetLine.toStdString();
 
-    window->RefreshPanels();
+    window->stagePanels()->RefreshPanels();
     mouse->click("mar");
     mouse->click(spain);
     EXPECT_EQ(orderBox(), "FRA A(mar) - spa ");
@@ -109,7 +110,7 @@ TEST_F(UnusableProvincePictureTest, IsReportedOnceAndTheNearestPointsDecide) {
         app::MainWindow w(spoilt.path());
         w.setQuestions(&answers);
         ASSERT_TRUE(w.Form_Load(QString()));
-        w.RedrawMap();
+        w.document().notify(app::GameDocument::Change::Position);
         int tellings = 0;
         for (const auto& asked : answers.asked) {
             if (asked.kind == "tell") {
@@ -118,10 +119,12 @@ TEST_F(UnusableProvincePictureTest, IsReportedOnceAndTheNearestPointsDecide) {
             }
         }
         EXPECT_EQ(tellings, 1);
-        const Province& nth = w.game().provinces[FindProvince(w.game(), "NTH")];
+        const Province& nth =
+            w.document().game().provinces[FindProvince(w.document().game(), "NTH")];
         const QPointF nthUnit(nth.x2 * w.mapPicture()->scaleWidth(),
                               nth.y2 * w.mapPicture()->scaleHeight());
-        EXPECT_EQ(w.mapInteraction()->ProvinceAt(nthUnit), FindProvince(w.game(), "NTH"));
+        EXPECT_EQ(w.mapInteraction()->ProvinceAt(nthUnit),
+                  FindProvince(w.document().game(), "NTH"));
     }
 }
 

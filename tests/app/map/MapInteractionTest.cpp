@@ -31,7 +31,7 @@ protected:
         mouse.emplace(*window);
     }
 
-    Game& game() { return window->game(); }
+    Game& game() { return window->document().game(); }
     app::MapInteraction& map() { return *window->mapInteraction(); }
     QLabel* infoLabel() { return map().infoLabel(); }
     const Unit& unitAt(const char* location) { return game().units[FindUnitAt(game(), location)]; }
@@ -47,8 +47,8 @@ TEST_F(MapInteractionTest, PressesAreRoutedByTheCheckedMode) {
     const auto stage = [this](const char* name) {
         return [this, name] {
             game().stage = name;
-            window->SetStageMenus();
-            window->RefreshPanels();
+            window->stagePanels()->SetStageMenus();
+            window->stagePanels()->RefreshPanels();
         };
     };
     const auto item = [this](const char* name) {

@@ -12,9 +12,9 @@ namespace {
 class LineListEditorTest : public WindowFixture {
 protected:
     void showStage(const char* stage) {
-        window->game().stage = stage;
-        window->SetStageMenus();
-        window->RefreshPanels();
+        window->document().game().stage = stage;
+        window->stagePanels()->SetStageMenus();
+        window->stagePanels()->RefreshPanels();
     }
 
     void typeAndEnter(QLineEdit* box, const char* line) {
@@ -60,11 +60,12 @@ TEST_F(LineListEditorTest, ALineWithADoubleQuoteIsRefusedOnEnterInEveryPanel) {
             EXPECT_EQ(questions.asked.back().icon, Questions::Icon::Exclamation);
         }
     }
-    EXPECT_TRUE(window->game().orderList.empty());
+    EXPECT_TRUE(window->document().game().orderList.empty());
 
     showStage("moves");
     typeAndEnter(control<QLineEdit>("txtOrder"), "ENG F(lon) - NTH");
-    EXPECT_EQ(window->game().orderList.lines(), std::vector<std::string>{"ENG F(lon) - NTH"});
+    EXPECT_EQ(window->document().game().orderList.lines(),
+              std::vector<std::string>{"ENG F(lon) - NTH"});
     files.saveAnswer = folder.file(QStringLiteral("game.wem"));
     questions.asked.clear();
     action("mnuFileSaveAs")->trigger();

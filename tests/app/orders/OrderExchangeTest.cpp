@@ -82,7 +82,7 @@ TEST_F(OrderExchangeTest, ImportPicksOrdersOutOfHeadingsQuotesAndGameTextLines) 
     ASSERT_EQ(chooser.openRequests.size(), 1u);
     EXPECT_EQ(chooser.openRequests[0].title, QStringLiteral("WEM v5.5 Import Orders"));
     EXPECT_TRUE(chooser.openRequests[0].filters.front().startsWith(QStringLiteral("Text files")));
-    EXPECT_EQ(window->game().orderList.lines(), expected);
+    EXPECT_EQ(window->document().game().orderList.lines(), expected);
     EXPECT_EQ(shownLines(), expected);
     EXPECT_TRUE(told().empty());
 
@@ -94,7 +94,7 @@ TEST_F(OrderExchangeTest, ImportPicksOrdersOutOfHeadingsQuotesAndGameTextLines) 
               QStringLiteral("ENG F(lon) hold"));
     click("butOrderDelete");
     expected.erase(std::find(expected.begin(), expected.end(), "ENG F(lon) hold"));
-    EXPECT_EQ(window->game().orderList.lines(), expected);
+    EXPECT_EQ(window->document().game().orderList.lines(), expected);
     EXPECT_EQ(control<QLineEdit>("txtOrder")->text(), QString());
 }
 
@@ -104,7 +104,8 @@ TEST_F(OrderExchangeTest, ImportCancelledOrUnreadableLeavesTheListAlone) {
     chooser.answers.push_back(QString::fromStdString(path("no such file.txt")));
     click("butImport");
 
-    EXPECT_EQ(window->game().orderList.lines(), std::vector<std::string>{"ENG A(lon) hold"});
+    EXPECT_EQ(window->document().game().orderList.lines(),
+              std::vector<std::string>{"ENG A(lon) hold"});
     ASSERT_EQ(told().size(), 1u);
     EXPECT_NE(told()[0].find("no such file.txt"), std::string::npos);
     EXPECT_EQ(questions.asked.back().icon, Questions::Icon::Critical);
@@ -133,7 +134,7 @@ TEST_F(OrderExchangeTest, ExportWritesEveryLineWithItsCountryAndCrLf) {
     EXPECT_EQ(chooser.saveRequests[0].title, QStringLiteral("WEM v5.5 Export Orders"));
     EXPECT_EQ(chooser.saveRequests[0].proposedName, QString());
     EXPECT_EQ(folder.folder().read("out.txt"), "ENG A(lon) - yor\r\nFRA A(par) hold\r\n");
-    EXPECT_EQ(window->game().orderList.count(), 2);
+    EXPECT_EQ(window->document().game().orderList.count(), 2);
 }
 
 TEST_F(OrderExchangeTest, AnEmptyListExportsAnEmptyFileAndAFailedExportIsReported) {

@@ -39,7 +39,7 @@ protected:
     }
 
     void moveUnit(const char* from, const char* to) {
-        window->game().units[FindUnitAt(window->game(), from)].location = to;
+        window->document().game().units[FindUnitAt(window->document().game(), from)].location = to;
     }
 
     void SetUp() override {
@@ -127,7 +127,8 @@ TEST_F(OrdersPanelTest, EnterKeepsOneLinePerUnitWrittenAlike) {
     typeAndEnter(QStringLiteral("no bracket here"));
     EXPECT_EQ(boxText(), "no bracket here") << "not entered, stays in the box";
     EXPECT_EQ(list()->count(), 2);
-    EXPECT_EQ(window->game().orderList.count(), 2) << "the list is the game's order list";
+    EXPECT_EQ(window->document().game().orderList.count(), 2)
+        << "the list is the game's order list";
 }
 
 TEST_F(OrdersPanelTest, SelectingALineCopiesItForEditingAndDeleteRemovesIt) {
@@ -188,9 +189,9 @@ TEST_F(OrdersPanelTest, ANoAtResolveLeavesTheSituationUntouched) {
     press("butOrderOK");
     questions.dialogAnswers = {"No"}; // the first unit without an order
     press("butOrdersResolve");
-    EXPECT_EQ(window->game().stage, "moves");
-    EXPECT_EQ(FindUnitAt(window->game(), "bur"), 0);
-    EXPECT_TRUE(window->game().gameText.empty());
+    EXPECT_EQ(window->document().game().stage, "moves");
+    EXPECT_EQ(FindUnitAt(window->document().game(), "bur"), 0);
+    EXPECT_TRUE(window->document().game().gameText.empty());
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"FRA A(par) - bur "}));
     EXPECT_TRUE(control<QWidget>("fraOrders")->isVisible());
 }
@@ -201,7 +202,7 @@ TEST_F(OrdersPanelTest, AResolvedSpringShowsTheFinishedSeason) {
     press("butOrderOK");
     questions.dialogAnswers = {"Yes to all"};
     press("butOrdersResolve");
-    const Game& game = window->game();
+    const Game& game = window->document().game();
     EXPECT_EQ(game.stage, "finished");
     EXPECT_NE(FindUnitAt(game, "bur"), 0);
     EXPECT_TRUE(game.orderList.empty());

@@ -77,7 +77,7 @@ TEST_F(PasteCommandTest, FreeTextLinesBecomeTheChosenPowersOrders) {
     paste(text, "optEngland");
 
     EXPECT_TRUE(chooserOpened);
-    EXPECT_EQ(window->game().orderList.lines(), expected);
+    EXPECT_EQ(window->document().game().orderList.lines(), expected);
     EXPECT_TRUE(inputPrompts().empty());
     EXPECT_EQ(control<QLineEdit>("txtOrder")->text(), QString());
 }
@@ -91,7 +91,7 @@ TEST_F(PasteCommandTest, ALineThatCannotBeReadIsOfferedForEditingWithTheBestGues
                                  "Best guess:\r   ENG F(lon)\r\r"
                                  "Edit the order and click OK, or Cancel.");
     // The edited line is read again; the cancelled one is skipped and reading goes on.
-    EXPECT_EQ(window->game().orderList.lines(),
+    EXPECT_EQ(window->document().game().orderList.lines(),
               (std::vector<std::string>{"ENG A(lvp) - yor", "ENG F(lon) - wal"}));
 }
 
@@ -105,23 +105,24 @@ TEST_F(PasteCommandTest, TheOrderBoxKeepsTheBestGuessOfASkippedLastLine) {
     ASSERT_NE(list->currentItem(), nullptr);
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("ENG A(lvp) - wal"));
     control<QPushButton>("butOrderDelete")->click();
-    EXPECT_EQ(window->game().orderList.lines(), std::vector<std::string>{"ENG A(lon) - yor"});
+    EXPECT_EQ(window->document().game().orderList.lines(),
+              std::vector<std::string>{"ENG A(lon) - yor"});
 }
 
 TEST_F(PasteCommandTest, TheChosenPowerPrefixesEveryLine) {
     paste("A rom - apu\nF nap - ION", "optItaly");
-    EXPECT_EQ(window->game().orderList.lines(),
+    EXPECT_EQ(window->document().game().orderList.lines(),
               (std::vector<std::string>{"ITA A(rom) - apu", "ITA F(nap) - ION"}));
 }
 
 TEST_F(PasteCommandTest, CancelInTheChooserOrAnEmptyClipboardPastesNothing) {
     paste("A lon - yor", nullptr);
     EXPECT_TRUE(chooserOpened);
-    EXPECT_TRUE(window->game().orderList.empty());
+    EXPECT_TRUE(window->document().game().orderList.empty());
 
     QGuiApplication::clipboard()->clear();
     control<QPushButton>("butPaste")->click(); // no chooser opens: nothing is waiting for it
-    EXPECT_TRUE(window->game().orderList.empty());
+    EXPECT_TRUE(window->document().game().orderList.empty());
     EXPECT_TRUE(questions.asked.empty());
 }
 

@@ -20,14 +20,14 @@ class AdjustmentsPanelTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        Game& game = window->game();
+        Game& game = window->document().game();
         game.units.removeAt(FindUnitAt(game, "lon"));
         game.units.removeAt(FindUnitAt(game, "stp"));
         game.season = "Autumn";
         game.stage = "adjustments";
-        window->RedrawMap();
-        window->SetStageMenus();
-        window->RefreshPanels();
+        window->document().notify(app::GameDocument::Change::Position);
+        window->stagePanels()->SetStageMenus();
+        window->stagePanels()->RefreshPanels();
         mouse.emplace(*window);
     }
 
@@ -79,7 +79,7 @@ TEST_F(AdjustmentsPanelTest, TheCentreCountsAreShownAndResolveBuilds) {
     press("butAdjustmentOK");
     ASSERT_EQ(list()->count(), 1);
     press("butAdjustmentsResolve");
-    const Game& game = window->game();
+    const Game& game = window->document().game();
     EXPECT_EQ(game.stage, "finished");
     EXPECT_EQ(unitsOf(game).back(), "ENG F(lon)");
     EXPECT_EQ(list()->count(), 0);
@@ -91,9 +91,9 @@ TEST_F(AdjustmentsPanelTest, ACheckAnsweredNoKeepsTheLines) {
     press("butAdjustmentOK");
     questions.yesNoAnswers = {false};
     press("butAdjustmentsResolve");
-    EXPECT_EQ(window->game().stage, "adjustments");
+    EXPECT_EQ(window->document().game().stage, "adjustments");
     EXPECT_EQ(list()->count(), 1);
-    EXPECT_EQ(window->game().units.count(), 20);
+    EXPECT_EQ(window->document().game().units.count(), 20);
 }
 
 } // namespace

@@ -19,14 +19,14 @@ class RetreatsPanelTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        Game& game = window->game();
+        Game& game = window->document().game();
         Unit& munich = game.units[FindUnitAt(game, "mun")];
         munich.status = "dislodged";
         munich.dislodgedFrom = "boh";
         game.stage = "retreats";
-        window->RedrawMap();
-        window->SetStageMenus();
-        window->RefreshPanels();
+        window->document().notify(app::GameDocument::Change::Position);
+        window->stagePanels()->SetStageMenus();
+        window->stagePanels()->RefreshPanels();
         mouse.emplace(*window);
     }
 
@@ -89,29 +89,30 @@ TEST_F(RetreatsPanelTest, EnterReplacesTheUnitsLineAndTheDisbandButtonAppends) {
     EXPECT_EQ(boxText(), "GER A(mun)  disband");
     press("butRetreatDelete");
     EXPECT_EQ(list()->count(), 0);
-    EXPECT_TRUE(window->game().retreatList.empty());
+    EXPECT_TRUE(window->document().game().retreatList.empty());
 }
 
 TEST_F(RetreatsPanelTest, ShowingThePanelAgainEmptiesItsList) {
     enter(QStringLiteral("GER A(mun) retreat tyr"));
     action("mnuGameEnterRetreats")->trigger();
     EXPECT_EQ(list()->count(), 0);
-    EXPECT_TRUE(window->game().retreatList.empty());
+    EXPECT_TRUE(window->document().game().retreatList.empty());
 }
 
 TEST_F(RetreatsPanelTest, ResolveCarriesOutTheRetreatOrStopsAtANo) {
     enter(QStringLiteral("GER A(mun) fly to tyr"));
     questions.yesNoAnswers = {false};
     press("butRetreatsResolve");
-    EXPECT_EQ(window->game().stage, "retreats");
-    EXPECT_EQ(window->game().units[FindUnitAt(window->game(), "mun")].status, "dislodged");
+    EXPECT_EQ(window->document().game().stage, "retreats");
+    EXPECT_EQ(window->document().game().units[FindUnitAt(window->document().game(), "mun")].status,
+              "dislodged");
     EXPECT_EQ(list()->count(), 1);
 
     clickLine(list(), 0);
     box()->setText(QStringLiteral("GER A(mun) retreat tyr"));
     press("butRetreatOK");
     press("butRetreatsResolve");
-    const Game& game = window->game();
+    const Game& game = window->document().game();
     EXPECT_EQ(game.stage, "finished");
     ASSERT_NE(FindUnitAt(game, "tyr"), 0);
     EXPECT_EQ(game.units[FindUnitAt(game, "tyr")].status, "");

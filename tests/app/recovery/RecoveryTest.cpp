@@ -34,7 +34,7 @@ protected:
 
     // Writes without the second's wait, so the tests need no clock.
     static void quick(app::MainWindow& w) {
-        w.recovery()->setInterval(std::chrono::milliseconds(0));
+        w.document().recovery()->setInterval(std::chrono::milliseconds(0));
     }
     std::unique_ptr<app::MainWindow> another() {
         auto w = startWindow();
@@ -72,7 +72,7 @@ protected:
 
     // The game file of a position with France's army in Paris dislodged.
     QString retreatPosition() {
-        Game position = window->game();
+        Game position = window->document().game();
         position.title = "Northern Front";
         position.stage = "retreats";
         Unit& paris = position.units[FindUnitAt(position, "par")];
@@ -87,7 +87,7 @@ protected:
     // longer runs.
     void kill(std::unique_ptr<app::MainWindow>& w) {
         letRecoveryWrite();
-        const QString lock = w->recovery()->files().lockFile();
+        const QString lock = w->document().recovery()->files().lockFile();
         ASSERT_TRUE(QFile::exists(lock));
         w.reset();
         QFile stale(lock);
@@ -97,7 +97,7 @@ protected:
 
     std::string gameFileOf(app::MainWindow& w) {
         const QString path = folder.file(QStringLiteral("situation.wem"));
-        EXPECT_FALSE(WriteGameFile(w.game(), path.toStdString()).has_value());
+        EXPECT_FALSE(WriteGameFile(w.document().game(), path.toStdString()).has_value());
         return folder.folder().read("situation.wem");
     }
 
@@ -110,10 +110,10 @@ TEST_F(RecoveryTest, UnsavedWorkIsWrittenAfterEachChangeAndGoesWhenSavedOrClosed
 
     enterOrder(*window, "FRA A(par) - bur");
     letRecoveryWrite();
-    const app::RecoveryFiles& own = window->recovery()->files();
+    const app::RecoveryFiles& own = window->document().recovery()->files();
     EXPECT_TRUE(QFile::exists(own.lockFile()));
     const std::string expected = folder.file(QStringLiteral("expected.wem")).toStdString();
-    ASSERT_FALSE(WriteGameFile(window->game(), expected).has_value());
+    ASSERT_FALSE(WriteGameFile(window->document().game(), expected).has_value());
     EXPECT_EQ(
         folder.folder().read("recovery/" + QFileInfo(own.gameFile()).fileName().toStdString()),
         folder.folder().read("expected.wem"))
@@ -152,8 +152,8 @@ TEST_F(RecoveryTest, AfterAKillTheWorkIsOfferedAndRestoredWithEveryLine) {
         }
         enter(*killed, c.box, c.button, c.line);
         const std::string situation = gameFileOf(*killed);
-        const std::string title = killed->game().title;
-        const QString fileName = killed->fileName();
+        const std::string title = killed->document().game().title;
+        const QString fileName = killed->document().fileName();
         kill(killed);
         const QString kept =
             QFileInfo(QDir(recoveryFolder()), recoveryFiles().filter(".wem").front())
@@ -170,11 +170,11 @@ TEST_F(RecoveryTest, AfterAKillTheWorkIsOfferedAndRestoredWithEveryLine) {
         EXPECT_NE(asked.find(kept.toStdString()), std::string::npos) << asked;
 
         EXPECT_EQ(gameFileOf(*restarted), situation) << c.what;
-        EXPECT_EQ(restarted->fileName(), fileName) << c.what;
+        EXPECT_EQ(restarted->document().fileName(), fileName) << c.what;
         const auto* list = restarted->findChild<QListWidget*>(QLatin1String(c.list));
         ASSERT_EQ(list->count(), 1) << c.what;
         EXPECT_EQ(list->item(0)->text(), QLatin1String(c.line)) << c.what;
-        EXPECT_EQ(restarted->undoHistory()->stack()->undoText(), QStringLiteral("Restore"));
+        EXPECT_EQ(restarted->document().history()->stack()->undoText(), QStringLiteral("Restore"));
         letRecoveryWrite();
         EXPECT_EQ(recoveryFiles().filter(QStringLiteral(".wem")).size(), 1)
             << c.what << ": the restored work is the restarted window's own now";
@@ -279,8 +279,8 @@ TEST_F(RecoveryTest, WhatIsWrittenIsTheMomentAfterTheLastCommand) {
     const std::string entered = gameFileOf(*window);
     window->findChild<QPushButton*>(QStringLiteral("butOrdersResolve"))->click();
     ASSERT_FALSE(answering.asked.empty()) << "the unordered units were asked about";
-    EXPECT_EQ(window->game().stage, "finished");
-    const QString written = window->recovery()->files().gameFile();
+    EXPECT_EQ(window->document().game().stage, "finished");
+    const QString written = window->document().recovery()->files().gameFile();
     EXPECT_EQ(folder.folder().read("recovery/" + QFileInfo(written).fileName().toStdString()),
               entered);
     letRecoveryWrite();

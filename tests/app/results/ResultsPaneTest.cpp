@@ -38,7 +38,7 @@ protected:
     }
     // The report exactly as Print, Copy text and Export text write it.
     std::vector<std::string> written() const {
-        return SplitLines(SeasonReportText(window->game()));
+        return SplitLines(SeasonReportText(window->document().game()));
     }
     int rowOf(const std::string& text) const {
         for (int row = 0; row < model().rowCount(); ++row) {
@@ -65,8 +65,9 @@ protected:
     }
     // The location's unit point in map pixels.
     QPointF unitPoint(const char* abbrev) const {
-        const Province& place = window->game().provinces[FindProvince(window->game(), abbrev)];
-        const QSize size = window->mapImage().size();
+        const Province& place =
+            window->document().game().provinces[FindProvince(window->document().game(), abbrev)];
+        const QSize size = window->mapDisplay()->image().size();
         return {place.x2 * size.width(), place.y2 * size.height()};
     }
 };
@@ -80,7 +81,7 @@ TEST_F(ResultsPaneTest, HoldsTheReportAfterEveryCommand) {
     EXPECT_EQ(shown(), (std::vector<std::string>{"KORVANTIS", "Autumn 1901"}));
     autumn.enterOrders();
     autumn.resolveMoves();
-    ASSERT_EQ(window->game().stage, "retreats");
+    ASSERT_EQ(window->document().game().stage, "retreats");
     EXPECT_EQ(shown(), written());
     const std::pair<const char*, Outcome> afterMoves[] = {
         {"[ A(bur) unordered; hold ]  dislodged", Outcome::Dislodged},
@@ -177,10 +178,10 @@ TEST_F(ResultsPaneTest, ChoosingLinesOutlinesTheirUnitsAndDestinations) {
     choose({"[ A(mar) S A(bur) hold ]  cut", "[ A(bur) unordered; hold ]  dislodged",
             "  A(mun) - bur  "});
     EXPECT_EQ(outlines().size(), 4);
-    const QImage before = window->mapImage();
-    window->RedrawMap();
+    const QImage before = window->mapDisplay()->image();
+    window->document().notify(app::GameDocument::Change::Position);
     EXPECT_EQ(outlines().size(), 4) << "the choice stays while the report is the same";
-    EXPECT_TRUE(window->mapImage() == before) << "outlines are never drawn into the map";
+    EXPECT_TRUE(window->mapDisplay()->image() == before) << "outlines are never drawn into the map";
 
     autumn.resolveRetreat();
     EXPECT_TRUE(outlines().isEmpty()) << "a new report, nothing chosen";
@@ -193,7 +194,7 @@ TEST_F(ResultsPaneTest, ChoosingLinesOutlinesTheirUnitsAndDestinations) {
 TEST_F(ResultsPaneTest, OutlinesFollowTheProvincesOnTheMap) {
     folder.copyCommittedMap();
     window = startWindow();
-    window->game().orderList.add("RUS F(stp.s) - BOT");
+    window->document().game().orderList.add("RUS F(stp.s) - BOT");
     control<QPushButton>("butOrdersResolve")->click();
     choose({"  F(stp.s) - BOT  "});
     ASSERT_EQ(outlines().size(), 2);

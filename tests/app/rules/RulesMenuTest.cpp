@@ -25,11 +25,11 @@ protected:
     // Sweden by a German convoy England never asked for. The WEM rules let the convoy carry
     // it; the standard rules see no convoy intent, so the swap without a convoy bounces.
     std::string armyAfterTheKidnapping() {
-        Game& game = window->game();
+        Game& game = window->document().game();
         game.units[FindUnitAt(game, "lvp")].location = "nwy";
         game.units[FindUnitAt(game, "stp")].location = "swe";
         game.units[FindUnitAt(game, "kie")].location = "SKA";
-        window->RefreshPanels();
+        window->stagePanels()->RefreshPanels();
         auto* box = control<QLineEdit>("txtOrder");
         for (const char* line :
              {"ENG A(nwy) - swe", "RUS F(swe) - nwy", "GER F(SKA) C ENG A(nwy) - swe"}) {

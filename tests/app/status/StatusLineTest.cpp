@@ -69,7 +69,7 @@ TEST_F(StatusLineTest, ALineThatEnterCannotTakeIsExplained) {
         EXPECT_EQ(control<QLineEdit>(p.box)->text(), QStringLiteral("England army London to York"));
     }
     EXPECT_TRUE(questions.asked.empty());
-    EXPECT_TRUE(window->game().orderList.empty());
+    EXPECT_TRUE(window->document().game().orderList.empty());
 }
 
 TEST_F(StatusLineTest, ImportAndPasteSayHowManyLinesTheySkippedAndWhichCameFirst) {
@@ -138,7 +138,7 @@ TEST_F(StatusLineTest, EnteredLinesThatAPanelDropsAreNamed) {
     enter("txtRetreat", "butRetreatOK", "FRA A(mar) disband");
     action("mnuGameEditUnits")->trigger();
     action("mnuGameEnterRetreats")->trigger();
-    EXPECT_TRUE(window->game().retreatList.empty());
+    EXPECT_TRUE(window->document().game().retreatList.empty());
     EXPECT_EQ(explanation(), "The 2 retreat lines entered before were dropped: the panel starts "
                              "empty when it is shown again.");
     setStage("adjustments");
@@ -155,7 +155,9 @@ TEST_F(StatusLineTest, ARefusedDropSaysWhy) {
     EXPECT_EQ(explanation(), "Not moved: an army cannot stand in English Channel — ENG.");
     mouse->drag(mouse->unitPoint("par"), mouse->unitPoint("mar"));
     EXPECT_EQ(explanation(), "Not moved: another unit stands in Marseilles — mar.");
-    EXPECT_EQ(window->game().units[FindUnitAt(window->game(), "par")].location, "par");
+    EXPECT_EQ(
+        window->document().game().units[FindUnitAt(window->document().game(), "par")].location,
+        "par");
 }
 
 // While a press picks a place, the place a click would pick is named and outlined; the
@@ -164,7 +166,7 @@ TEST_F(StatusLineTest, ThePlaceUnderThePointerIsNamedAndOutlined) {
     hover(mouse->labelPoint("boh"));
     EXPECT_EQ(place(), "Bohemia — boh");
     ASSERT_EQ(pointerOutline().size(), 1);
-    EXPECT_EQ(window->pointerOutline()->place(), FindProvince(window->game(), "boh"));
+    EXPECT_EQ(window->pointerOutline()->place(), FindProvince(window->document().game(), "boh"));
     leaveMap();
     EXPECT_EQ(place(), "");
     EXPECT_TRUE(pointerOutline().isEmpty());
@@ -197,7 +199,7 @@ TEST_F(StatusLineTest, ThePointersPlaceIsWhatTheAwaitedClickPicks) {
     EXPECT_TRUE(pointerOutline()[0].path.boundingRect().contains(
         QPointF(mouse->unitPoint("spa.n")) / window->mapPicture()->zoom()))
         << "the whole of Spain, with a ring at the coast";
-    EXPECT_TRUE(window->mapImage() == window->mapPicture()->image());
+    EXPECT_TRUE(window->mapDisplay()->image() == window->mapPicture()->image());
 }
 
 TEST_F(StatusLineTest, TheExplanationsAndThePlaceLeaveTheWindowItsWidth) {

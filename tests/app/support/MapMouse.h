@@ -6,8 +6,12 @@
 // does.
 
 #include "MainWindow.h"
+#include "document/GameDocument.h"
+#include "map/MapDisplay.h"
+#include "map/MapOptionsMenu.h"
 #include "map/MapPicture.h"
 #include "model/Lookups.h"
+#include "stages/StagePanels.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -61,7 +65,7 @@ public:
 
 private:
     QPoint pixelAt(const char* abbrev, bool label) const {
-        const Game& game = m_window.game();
+        const Game& game = m_window.document().game();
         const int p = FindProvince(game, abbrev);
         EXPECT_NE(p, 0) << abbrev;
         const Province& province = game.provinces[p];

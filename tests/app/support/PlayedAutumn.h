@@ -7,7 +7,11 @@
 // dislodged from Munich, its retreat to Munich fails, and France builds in Paris.
 
 #include "MainWindow.h"
+#include "document/GameDocument.h"
+#include "map/MapDisplay.h"
+#include "map/MapOptionsMenu.h"
 #include "model/Lookups.h"
+#include "stages/StagePanels.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +24,7 @@ public:
     explicit PlayedAutumn(app::MainWindow& window) : m_window(window) {}
 
     void setUp() {
-        Game& game = m_window.game();
+        Game& game = m_window.document().game();
         game.season = "Autumn";
         const std::pair<const char*, const char*> moved[] = {
             {"par", "bur"}, {"ber", "ruh"}, {"ven", "pie"}};
@@ -29,7 +33,7 @@ public:
             ASSERT_NE(unit, 0) << from;
             game.units[unit].location = to;
         }
-        m_window.RedrawMap();
+        m_window.document().notify(app::GameDocument::Change::Position);
     }
     void enterOrders() {
         for (const char* line :

@@ -2,7 +2,12 @@
 #pragma once
 
 #include "MainWindow.h"
+#include "document/GameDocument.h"
 #include "game/FileDialogs.h"
+#include "game/HelpMenu.h"
+#include "map/MapDisplay.h"
+#include "map/MapOptionsMenu.h"
+#include "stages/StagePanels.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedQuestions.h"
 
@@ -75,10 +80,10 @@ protected:
     // The situation put at a stage, with the map, menus and panels following as after a
     // command.
     void setStage(const char* stage) {
-        window->game().stage = stage;
-        window->RedrawMap();
-        window->SetStageMenus();
-        window->RefreshPanels();
+        window->document().game().stage = stage;
+        window->document().notify(app::GameDocument::Change::Position);
+        window->stagePanels()->SetStageMenus();
+        window->stagePanels()->RefreshPanels();
     }
 
     // The texts of the questions of one kind ("tell", "restore", ...) asked so far.

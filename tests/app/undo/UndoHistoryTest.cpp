@@ -106,8 +106,8 @@ protected:
         mouse.emplace(*window);
     }
 
-    Game& game() { return window->game(); }
-    QUndoStack* stack() { return window->undoHistory()->stack(); }
+    Game& game() { return window->document().game(); }
+    QUndoStack* stack() { return window->document().history()->stack(); }
     QAction* undo() { return action("mnuEditUndo"); }
     QAction* redo() { return action("mnuEditRedo"); }
 
@@ -125,10 +125,10 @@ protected:
                 taken.listsShown.push_back(shownLines(control<QListWidget>(list)));
             }
         }
-        taken.fileName = window->fileName();
+        taken.fileName = window->document().fileName();
         taken.saveEnabled = action("mnuFileSave")->isEnabled();
-        taken.mode = window->checkedMapMode();
-        taken.map = window->mapImage();
+        taken.mode = window->stagePanels()->checkedMapMode();
+        taken.map = window->mapDisplay()->image();
         return taken;
     }
 
@@ -398,7 +398,7 @@ TEST_F(UndoHistoryTest, UndoingBackToTheSavedSituationCountsAsSaved) {
                              [](const auto& asked) { return asked.kind == "save"; });
     };
     openPosition([](Game& game) { game.title = "Saved game"; });
-    const QString path = window->fileName();
+    const QString path = window->document().fileName();
     enterOrder("FRA A(par) - bur");
     action("mnuFileSave")->trigger();
     enterOrder("GER A(mun) - bur");
@@ -408,13 +408,13 @@ TEST_F(UndoHistoryTest, UndoingBackToTheSavedSituationCountsAsSaved) {
     EXPECT_EQ(saveQuestions(), 0) << "the situation is the saved one";
 
     undo()->trigger();
-    EXPECT_EQ(window->fileName(), path) << "Undo New gives the file name back";
+    EXPECT_EQ(window->document().fileName(), path) << "Undo New gives the file name back";
     EXPECT_TRUE(stack()->isClean());
     undo()->trigger();
     questions.saveAnswers = {SaveChoice::Cancel};
     action("mnuFileNew")->trigger();
     EXPECT_EQ(saveQuestions(), 1) << "the file holds the situation after the order";
-    EXPECT_EQ(window->fileName(), path) << "Undo does not take back a save";
+    EXPECT_EQ(window->document().fileName(), path) << "Undo does not take back a save";
 }
 
 TEST_F(UndoHistoryTest, AnUndoInAnEditingModeStaysInIt) {
@@ -424,7 +424,7 @@ TEST_F(UndoHistoryTest, AnUndoInAnEditingModeStaysInIt) {
     undo()->trigger();
     EXPECT_NE(FindUnitAt(game(), "par"), 0) << "the unit is back";
     EXPECT_EQ(FindUnitAt(game(), "pic"), 0);
-    EXPECT_EQ(window->checkedMapMode(), app::MapMode::EditUnits);
+    EXPECT_EQ(window->stagePanels()->checkedMapMode(), app::MapMode::EditUnits);
 }
 
 // The keys reach the window's Undo unless the box has typing of its own to take back.

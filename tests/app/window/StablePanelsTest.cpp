@@ -71,9 +71,11 @@ protected:
                 QStringLiteral("ENG A(lon) - a line far longer than the box can show at once"));
         }
         for (int n = 0; n < 30; ++n) {
-            window->game().orderList.add("ENG A(x" + std::to_string(n) + ") - a long, long line");
+            window->document().game().orderList.add("ENG A(x" + std::to_string(n) +
+                                                    ") - a long, long line");
         }
-        window->game().provinces[FindProvince(window->game(), "mun")].owner = "FRA";
+        window->document().game().provinces[FindProvince(window->document().game(), "mun")].owner =
+            "FRA";
     }
 
     void expectEveryPanelStable(const char* size) {

@@ -26,7 +26,7 @@ protected:
     app::MapPicture& picture() const { return *window->mapPicture(); }
     app::WindowFitter& fitter() const { return *control<app::WindowFitter>("windowFitter"); }
     QString zoomText() const { return control<QLabel>("lblZoom")->text(); }
-    QSize mapSize() const { return window->mapImage().size(); }
+    QSize mapSize() const { return window->mapDisplay()->image().size(); }
 
     void settle() const {
         window->layout()->activate();
@@ -138,23 +138,25 @@ TEST_F(WindowFitTest, TheZoomCommandsAndTheirKeys) {
 // The zoomed view shows the situation drawn again at its scale; the map that Export, Copy
 // and Print take stays the one drawn at the bitmap's size.
 TEST_F(WindowFitTest, AZoomedViewShowsTheMapDrawnAtItsScaleAndTheMapItselfStays) {
-    const QImage actualSize = window->mapImage();
+    const QImage actualSize = window->mapDisplay()->image();
     view().setZoom(2.0);
     ASSERT_FALSE(picture().wantsSharpImage());
     view::MapSurface scratch;
     scratch.setFont(view::MapFont());
     scratch.setResolution(2.0);
-    ASSERT_TRUE(
-        view::RedrawMap(scratch, window->game(), window->viewOptions(), folder.path()).isEmpty());
+    ASSERT_TRUE(view::RedrawMap(scratch, window->document().game(),
+                                window->mapOptions()->viewOptions(), folder.path())
+                    .isEmpty());
     EXPECT_TRUE(picture().sharpImage() == scratch.image());
-    EXPECT_TRUE(window->mapImage() == actualSize);
+    EXPECT_TRUE(window->mapDisplay()->image() == actualSize);
     EXPECT_TRUE(picture().image() == actualSize);
 
-    window->game().title = "Club game";
-    window->RedrawMap();
+    window->document().game().title = "Club game";
+    window->document().notify(app::GameDocument::Change::Position);
     scratch.setResolution(1.0);
-    view::RedrawMap(scratch, window->game(), window->viewOptions(), folder.path());
-    EXPECT_TRUE(window->mapImage() == scratch.image()) << "redrawn at its own size";
+    view::RedrawMap(scratch, window->document().game(), window->mapOptions()->viewOptions(),
+                    folder.path());
+    EXPECT_TRUE(window->mapDisplay()->image() == scratch.image()) << "redrawn at its own size";
     EXPECT_EQ(picture().sharpImage().size(), mapSize() * 2) << "and for the view";
 }
 

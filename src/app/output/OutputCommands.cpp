@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/OutputCommands.h"
+
+#include "document/GameDocument.h"
+#include "export/AnimationExport.h"
+#include "export/BitmapExport.h"
+#include "game/CommandFileDialogs.h"
+#include "game/Printing.h"
+#include "map/MapPicture.h"
+#include "report/TextOutput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStyle>
+#include <random>
+
+namespace wem::app {
+
+namespace {
+
+QAction* makeAction(QObject* parent, const char* name, const QString& caption) {
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
+OutputCommands::OutputCommands(const GameDocument& document, const MapPicture& picMap,
+                               std::function<ViewOptions()> options, QWidget* window)
+    : QObject(window), m_document(document), picMap(picMap), m_options(std::move(options)),
+      m_window(window) {
+    createActions();
+    connectActions();
+}
+
+void OutputCommands::createActions() {
+    mnuFilePrint = makeAction(this, "mnuFilePrint", tr("&Print"));
+    mnuFilePrint->setShortcut(QKeySequence::Print);
+    mnuFileExportText = makeAction(this, "mnuFileExportText", tr("Export &text"));
+    mnuFileExportText->setIcon(
+        QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    mnuFileExportText->setToolTip(tr("Export text"));
+    mnuFileExportBMP = makeAction(this, "mnuFileExportBMP", tr("Export &bitmap"));
+    mnuFileExportAnimation = makeAction(this, "mnuFileExportAnimation", tr("Export an&imation"));
+    mnuFileExportAnimation->setStatusTip(tr("Write the season's animation to a WebP or PNG file"));
+    mnuEditCopyText = makeAction(this, "mnuEditCopyText", tr("Copy &text"));
+    mnuEditCopyMap = makeAction(this, "mnuEditCopyMap", tr("&Copy map"));
+}
+
+void OutputCommands::connectActions() {
+    const Game& game = m_document.game();
+    connect(mnuFileExportAnimation, &QAction::triggered, this, [this, &game] {
+        CommandFileDialogs dialogs;
+        ExportAnimation(game, m_options(), m_document.programFolder(),
+                        SeededUniformRandom(std::random_device{}()), m_document.questions(),
+                        dialogs, m_window);
+    });
+    connect(mnuFilePrint, &QAction::triggered, this, [this, &game] {
+        PrintCommand(m_window, picMap.image(), game, m_document.programFolder(),
+                     m_document.questions());
+    });
+    connect(mnuFileExportText, &QAction::triggered, this, [this, &game] {
+        CommandFileDialogs dialogs;
+        ExportText(game, m_document.questions(), dialogs, m_window, OpenInTextEditor);
+    });
+    connect(mnuFileExportBMP, &QAction::triggered, this, [this, &game] {
+        CommandFileDialogs dialogs;
+        ExportBitmap({picMap.image(), game, m_options(), m_document.programFolder()},
+                     m_document.questions(), dialogs, ChooseResolution, m_window);
+    });
+    connect(mnuEditCopyText, &QAction::triggered, this,
+            [this, &game] { CopyText(game, m_document.questions()); });
+    connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap.image()); });
+}
+
+} // namespace wem::app
