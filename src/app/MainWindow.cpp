@@ -315,9 +315,8 @@ void MainWindow::createRecentFiles() {
     m_recentFiles = new RecentFiles(
         *menu, [this]() -> Questions& { return *m_questions; }, this);
     connect(m_recentFiles, &RecentFiles::openRequested, this, [this](const QString& path) {
-        if (maybeSave() && OpenGameFile(path)) {
-            mnuFileSave->setEnabled(true);
-            m_history->takeWithoutStep();
+        if (maybeSave()) {
+            OpenGameFile(path);
         }
     });
 }
@@ -896,15 +895,17 @@ void MainWindow::mnuFileOpen_Click() {
     if (!choice) {
         return;
     }
-    mnuFileSave->setEnabled(!choice->readOnly);
-    if (!OpenGameFile(choice->path)) {
-        m_history->takeWithoutStep();
-    }
+    OpenGameFile(choice->path, !choice->readOnly);
 }
 
-bool MainWindow::OpenGameFile(const QString& path) {
+// Save takes the read-only choice only when the situation is replaced: a file that cannot
+// be read leaves the game and its Save state as they were.
+bool MainWindow::OpenGameFile(const QString& path, bool saveEnabled) {
     const GameFileReadResult result =
         ReadGameFile(m_game, path.toStdString(), dataFolder(), *m_questions);
+    if (result.outcome != GameFileReadResult::Outcome::Failed) {
+        mnuFileSave->setEnabled(saveEnabled);
+    }
     switch (result.outcome) {
     case GameFileReadResult::Outcome::Read:
         setFileName(path);

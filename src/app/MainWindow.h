@@ -105,9 +105,10 @@ public:
     void RedrawMap();
     void SetStageMenus();
     void RefreshPanels();
-    // Reads the file; on success it becomes the current file and the map, menus and panels
-    // follow. False (and nothing changed) when it cannot be read.
-    bool OpenGameFile(const QString& path);
+    // Reads the file; on success it becomes the current file, Save is enabled as told and the
+    // map, menus and panels follow. False when it is not read: nothing changed when it cannot
+    // be, the starting position without a file name when it names a province the map lacks.
+    bool OpenGameFile(const QString& path, bool saveEnabled = true);
 
     void mnuFileBlank_Click();
     void mnuFileNew_Click();

@@ -105,9 +105,10 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     EXPECT_EQ(told().size(), 1u) << "cancel says nothing";
 }
 
-// Save follows the read-only option of the last Open that was not cancelled, whether or not
-// its file could be read.
-TEST_F(FileCommandsTest, SaveIsEnabledFromTheReadOnlyOptionBeforeTheFileIsRead) {
+// Save follows the read-only option of the last Open that read its file; an Open whose
+// file cannot be read leaves the game and the Save state as they were, whichever option.
+TEST_F(FileCommandsTest, AFailedOpenKeepsTheSaveStateTheReadOnlyOptionGaveBefore) {
+    setTitle("Good game");
     const QString good = saveAs(QStringLiteral("good.wem"));
     const QString damaged = QString::fromStdString(folder.folder().write("damaged.wem", "lots"));
     const struct {
@@ -115,14 +116,17 @@ TEST_F(FileCommandsTest, SaveIsEnabledFromTheReadOnlyOptionBeforeTheFileIsRead) 
         bool readOnly;
         bool saveEnabled;
     } opens[] = {
-        {good, true, false}, {damaged, false, true}, {damaged, true, false},
-        {good, false, true}, {damaged, true, false}, {good, true, false},
+        {good, true, false},   {damaged, false, false}, {damaged, true, false}, {good, false, true},
+        {damaged, true, true}, {damaged, false, true},  {good, true, false},
     };
     for (const auto& open : opens) {
         SCOPED_TRACE(open.path.toStdString() + (open.readOnly ? " read-only" : ""));
+        setTitle("Good game");
         files.openAnswer = app::OpenChoice{open.path, open.readOnly};
         action("mnuFileOpen")->trigger();
         EXPECT_EQ(action("mnuFileSave")->isEnabled(), open.saveEnabled);
+        EXPECT_EQ(window->game().title, "Good game");
+        EXPECT_EQ(fileLabel(), good);
     }
     files.openAnswer.reset();
     action("mnuFileOpen")->trigger();
