@@ -913,6 +913,9 @@ bool MainWindow::OpenGameFile(const QString& path, bool saveEnabled) {
         afterSituationChange();
         rememberFileSituation();
         m_history->clear();
+        if (result.unwritable) {
+            m_questions->tell(result.unwritable->message() + ".", Questions::Icon::Exclamation);
+        }
         return true;
     case GameFileReadResult::Outcome::UnknownProvince:
         setFileName(QString());

@@ -105,6 +105,22 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     EXPECT_EQ(told().size(), 1u) << "cancel says nothing";
 }
 
+// A text no game file can keep opens; the window says at once that the game cannot be saved
+// as it is, naming the line.
+TEST_F(FileCommandsTest, AFileHoldingADoubleQuoteOpensAndSaysItCannotBeSavedAsItIs) {
+    const QString path = QString::fromStdString(folder.folder().write(
+        "quote.wem", "\"WEM v5.5\"\r\nThe \"Club\",\"Spring\",1901,\"moves\"\r\n0\r\n0\r\n0\r\n"));
+    files.openAnswer = app::OpenChoice{path, false};
+    action("mnuFileOpen")->trigger();
+    EXPECT_EQ(window->game().title, "The \"Club\"");
+    EXPECT_EQ(fileLabel(), path);
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_EQ(told().front(), path.toStdString() +
+                                  ", line 2: a text holds a double quote (\"), which a game file "
+                                  "has no way to keep, so the game cannot be saved as it is.");
+    EXPECT_EQ(questions.asked.back().icon, Questions::Icon::Exclamation);
+}
+
 // Save follows the read-only option of the last Open that read its file; an Open whose
 // file cannot be read leaves the game and the Save state as they were, whichever option.
 TEST_F(FileCommandsTest, AFailedOpenKeepsTheSaveStateTheReadOnlyOptionGaveBefore) {
