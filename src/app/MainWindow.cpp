@@ -101,8 +101,11 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     : QMainWindow(parent), m_programFolder(std::move(programFolder)),
       m_settingsFile(SettingsFilePath(m_programFolder, false)), m_layers(m_programFolder),
       m_windowQuestions(std::make_unique<WindowQuestions>(this)),
-      m_fileDialogs(std::make_unique<GameFileDialogs>()), m_questions(m_windowQuestions.get()),
-      m_fileChooser(m_fileDialogs.get()),
+      m_fileDialogs(std::make_unique<GameFileDialogs>()),
+      m_commandDialogs(std::make_unique<CommandFileDialogs>()),
+      m_printDialog(std::make_unique<PrintDialogChooser>()), m_questions(m_windowQuestions.get()),
+      m_fileChooser(m_fileDialogs.get()), m_commandFileChooser(m_commandDialogs.get()),
+      m_printerChooser(m_printDialog.get()),
       m_dialogEditors(std::make_unique<DialogEditors>(
           m_game, [this] { return viewOptions().style; }, this)),
       m_positionEditors(m_dialogEditors.get()),
@@ -138,6 +141,11 @@ void MainWindow::setQuestions(Questions* questions) {
 
 void MainWindow::setFileChooser(FileChooser* chooser) {
     m_fileChooser = chooser != nullptr ? chooser : m_fileDialogs.get();
+}
+
+void MainWindow::setOutputChoosers(CommandFileChooser* files, PrinterChooser* printer) {
+    m_commandFileChooser = files != nullptr ? files : m_commandDialogs.get();
+    m_printerChooser = printer != nullptr ? printer : m_printDialog.get();
 }
 
 void MainWindow::setRecoveryFolder(const QString& folder) {
@@ -589,22 +597,21 @@ void MainWindow::createOutputCommands() {
     connect(mnuFileAnimateMove, &QAction::enabledChanged, mnuFileExportAnimation,
             &QAction::setEnabled);
     connect(mnuFileExportAnimation, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
         ExportAnimation(m_game, viewOptions(), m_programFolder,
-                        SeededUniformRandom(std::random_device{}()), *m_questions, dialogs, this);
+                        SeededUniformRandom(std::random_device{}()), *m_questions,
+                        *m_commandFileChooser, this);
     });
-    connect(mnuFilePrint, &QAction::triggered, this,
-            [this] { PrintCommand(this, picMap->image(), m_game, m_programFolder, *m_questions); });
+    connect(mnuFilePrint, &QAction::triggered, this, [this] {
+        PrintCommand(this, picMap->image(), m_game, *m_questions, *m_printerChooser);
+    });
     connect(mnuFileExportText, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
-        ExportText(m_game, *m_questions, dialogs, this, OpenInTextEditor);
+        ExportText(m_game, *m_questions, *m_commandFileChooser, this, OpenInTextEditor);
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
         ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder}, *m_questions,
-                     dialogs, ChooseResolution, this);
+                     *m_commandFileChooser, ChooseResolution, this);
     });
-    connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game, *m_questions); });
+    connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game); });
     connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap->image()); });
 }
 

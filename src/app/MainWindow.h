@@ -42,6 +42,7 @@ namespace wem::app {
 
 class AdjustmentsPanel;
 class AnimationPlayer;
+class CommandFileChooser;
 class FileChooser;
 class HelpWindow;
 class MapInteraction;
@@ -50,6 +51,7 @@ class MapView;
 class OrdersPanel;
 class PointerOutline;
 class PositionEditors;
+class PrinterChooser;
 class RecentFiles;
 class RecoveryKeeper;
 class ResultsPane;
@@ -74,6 +76,8 @@ public:
     // Tests answer in place of the user; by default message boxes and file dialogs do.
     void setQuestions(Questions* questions);
     void setFileChooser(FileChooser* chooser);
+    // The file dialogs of the exports and the printer dialog.
+    void setOutputChoosers(CommandFileChooser* files, PrinterChooser* printer);
     void setPositionEditors(PositionEditors* editors);
     // Where wem.ini is read and written; takes effect from Form_Load on.
     void setSettingsFile(const QString& path) { m_settingsFile = path; }
@@ -221,8 +225,12 @@ private:
 
     std::unique_ptr<Questions> m_windowQuestions;
     std::unique_ptr<FileChooser> m_fileDialogs;
+    std::unique_ptr<CommandFileChooser> m_commandDialogs;
+    std::unique_ptr<PrinterChooser> m_printDialog;
     Questions* m_questions;
     FileChooser* m_fileChooser;
+    CommandFileChooser* m_commandFileChooser;
+    PrinterChooser* m_printerChooser;
     HelpWindow* m_helpWindow = nullptr;
     std::unique_ptr<PositionEditors> m_dialogEditors;
     PositionEditors* m_positionEditors;
