@@ -101,8 +101,11 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     : QMainWindow(parent), m_programFolder(std::move(programFolder)),
       m_settingsFile(SettingsFilePath(m_programFolder, false)), m_layers(m_programFolder),
       m_windowQuestions(std::make_unique<WindowQuestions>(this)),
-      m_fileDialogs(std::make_unique<GameFileDialogs>()), m_questions(m_windowQuestions.get()),
-      m_fileChooser(m_fileDialogs.get()),
+      m_fileDialogs(std::make_unique<GameFileDialogs>()),
+      m_commandDialogs(std::make_unique<CommandFileDialogs>()),
+      m_printDialog(std::make_unique<PrintDialogChooser>()), m_questions(m_windowQuestions.get()),
+      m_fileChooser(m_fileDialogs.get()), m_commandFileChooser(m_commandDialogs.get()),
+      m_printerChooser(m_printDialog.get()),
       m_dialogEditors(std::make_unique<DialogEditors>(
           m_game, [this] { return viewOptions().style; }, this)),
       m_positionEditors(m_dialogEditors.get()),
@@ -138,6 +141,11 @@ void MainWindow::setQuestions(Questions* questions) {
 
 void MainWindow::setFileChooser(FileChooser* chooser) {
     m_fileChooser = chooser != nullptr ? chooser : m_fileDialogs.get();
+}
+
+void MainWindow::setOutputChoosers(CommandFileChooser* files, PrinterChooser* printer) {
+    m_commandFileChooser = files != nullptr ? files : m_commandDialogs.get();
+    m_printerChooser = printer != nullptr ? printer : m_printDialog.get();
 }
 
 void MainWindow::setRecoveryFolder(const QString& folder) {
@@ -315,9 +323,8 @@ void MainWindow::createRecentFiles() {
     m_recentFiles = new RecentFiles(
         *menu, [this]() -> Questions& { return *m_questions; }, this);
     connect(m_recentFiles, &RecentFiles::openRequested, this, [this](const QString& path) {
-        if (maybeSave() && OpenGameFile(path)) {
-            mnuFileSave->setEnabled(true);
-            m_history->takeWithoutStep();
+        if (maybeSave()) {
+            OpenGameFile(path);
         }
     });
 }
@@ -591,22 +598,21 @@ void MainWindow::createOutputCommands() {
     connect(mnuFileAnimateMove, &QAction::enabledChanged, mnuFileExportAnimation,
             &QAction::setEnabled);
     connect(mnuFileExportAnimation, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
         ExportAnimation(m_game, viewOptions(), m_programFolder,
-                        SeededUniformRandom(std::random_device{}()), *m_questions, dialogs, this);
+                        SeededUniformRandom(std::random_device{}()), *m_questions,
+                        *m_commandFileChooser, this);
     });
-    connect(mnuFilePrint, &QAction::triggered, this,
-            [this] { PrintCommand(this, picMap->image(), m_game, m_programFolder, *m_questions); });
+    connect(mnuFilePrint, &QAction::triggered, this, [this] {
+        PrintCommand(this, picMap->image(), m_game, *m_questions, *m_printerChooser);
+    });
     connect(mnuFileExportText, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
-        ExportText(m_game, *m_questions, dialogs, this, OpenInTextEditor);
+        ExportText(m_game, *m_questions, *m_commandFileChooser, this, OpenInTextEditor);
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
         ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder}, *m_questions,
-                     dialogs, ChooseResolution, this);
+                     *m_commandFileChooser, ChooseResolution, this);
     });
-    connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game, *m_questions); });
+    connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game); });
     connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap->image()); });
 }
 
@@ -897,15 +903,17 @@ void MainWindow::mnuFileOpen_Click() {
     if (!choice) {
         return;
     }
-    mnuFileSave->setEnabled(!choice->readOnly);
-    if (!OpenGameFile(choice->path)) {
-        m_history->takeWithoutStep();
-    }
+    OpenGameFile(choice->path, !choice->readOnly);
 }
 
-bool MainWindow::OpenGameFile(const QString& path) {
+// Save takes the read-only choice only when the situation is replaced: a file that cannot
+// be read leaves the game and its Save state as they were.
+bool MainWindow::OpenGameFile(const QString& path, bool saveEnabled) {
     const GameFileReadResult result =
         ReadGameFile(m_game, path.toStdString(), dataFolder(), *m_questions);
+    if (result.outcome != GameFileReadResult::Outcome::Failed) {
+        mnuFileSave->setEnabled(saveEnabled);
+    }
     switch (result.outcome) {
     case GameFileReadResult::Outcome::Read:
         setFileName(path);
@@ -913,6 +921,9 @@ bool MainWindow::OpenGameFile(const QString& path) {
         afterSituationChange();
         rememberFileSituation();
         m_history->clear();
+        if (result.unwritable) {
+            m_questions->tell(result.unwritable->message() + ".", Questions::Icon::Exclamation);
+        }
         return true;
     case GameFileReadResult::Outcome::UnknownProvince:
         setFileName(QString());
