@@ -96,6 +96,10 @@ void MainWindow::setFileChooser(FileChooser* chooser) {
     m_files->setFileChooser(chooser);
 }
 
+void MainWindow::setOutputChoosers(CommandFileChooser* files, PrinterChooser* printer) {
+    m_output->setChoosers(files, printer);
+}
+
 void MainWindow::setRecoveryFolder(const QString& folder) {
     m_document->recovery()->setFolder(folder);
 }

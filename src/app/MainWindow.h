@@ -23,6 +23,7 @@ class Questions;
 namespace wem::app {
 
 class AnimationPlayer;
+class CommandFileChooser;
 class FileChooser;
 class FileCommands;
 class GameDocument;
@@ -35,6 +36,7 @@ class MapView;
 class OutputCommands;
 class PointerOutline;
 class PositionEditors;
+class PrinterChooser;
 class ResultsPane;
 class RulesMenu;
 class StagePanels;
@@ -54,6 +56,8 @@ public:
     // Tests answer in place of the user; by default message boxes and file dialogs do.
     void setQuestions(Questions* questions);
     void setFileChooser(FileChooser* chooser);
+    // The file dialogs of the exports and the printer dialog.
+    void setOutputChoosers(CommandFileChooser* files, PrinterChooser* printer);
     void setPositionEditors(PositionEditors* editors);
     // Where wem.ini is read and written; takes effect from Form_Load on.
     void setSettingsFile(const QString& path) { m_settingsFile = path; }

@@ -24,11 +24,6 @@ GameDocument::GameDocument(QString programFolder, std::function<Questions&()> qu
 
 GameDocument::~GameDocument() = default;
 
-void GameDocument::setSaveEnabled(bool enabled) {
-    m_file.saveEnabled = enabled;
-    emit fileChanged();
-}
-
 void GameDocument::setRules(Rules rules) {
     m_rules = rules;
     emit rulesChanged(rules);
@@ -38,12 +33,20 @@ std::optional<FileError> GameDocument::loadMap() {
     return LoadMapDefinition(m_game, dataFolder(), questions());
 }
 
-bool GameDocument::open(const QString& path) {
+// Save takes the read-only choice only when the situation is replaced: a file that cannot
+// be read leaves the game and its Save state as they were.
+bool GameDocument::open(const QString& path, bool saveEnabled) {
     const GameFileReadResult result =
         ReadGameFile(m_game, path.toStdString(), dataFolder(), questions());
+    if (result.outcome != GameFileReadResult::Outcome::Failed) {
+        m_file.saveEnabled = saveEnabled;
+    }
     switch (result.outcome) {
     case GameFileReadResult::Outcome::Read:
         afterRead(path);
+        if (result.unwritable) {
+            questions().tell(result.unwritable->message() + ".", Questions::Icon::Exclamation);
+        }
         return true;
     case GameFileReadResult::Outcome::UnknownProvince:
         afterRead(QString());

@@ -53,16 +53,15 @@ public:
     const QString& fileName() const { return m_file.name; }
     // False after an Open with the read-only option: Save writes nothing then.
     bool saveEnabled() const { return m_file.saveEnabled; }
-    void setSaveEnabled(bool enabled);
     Rules rules() const { return m_rules; }
     void setRules(Rules rules);
 
     // The map definition, in the order of start-up. The error when it cannot be read.
     std::optional<FileError> loadMap();
-    // Reads the file; on success it becomes the current file and the views follow. False
-    // (and nothing changed) when it cannot be read; a province the map lacks leaves the
-    // starting position without a file name.
-    bool open(const QString& path);
+    // Reads the file; on success it becomes the current file, Save is enabled as told and
+    // the views follow. False when it is not read: nothing changed when it cannot be, the
+    // starting position without a file name when it names a province the map lacks.
+    bool open(const QString& path, bool saveEnabled = true);
     // Writes the situation to the file; a failed save says why and changes nothing.
     bool saveTo(const QString& path);
     // Save As wrote the situation to a new file: it becomes the current file.

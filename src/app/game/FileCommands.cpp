@@ -7,7 +7,6 @@
 #include "game/RecentFiles.h"
 #include "game/StartPosition.h"
 #include "game/UnresolvedLines.h"
-#include "undo/UndoHistory.h"
 #include "window/MenuItem.h"
 
 #include <QAction>
@@ -80,9 +79,8 @@ void FileCommands::createRecentFiles(QMenu& fileMenu) {
 }
 
 void FileCommands::openRecent(const QString& path) {
-    if (maybeSave() && m_document.open(path)) {
-        m_document.setSaveEnabled(true);
-        m_document.history()->takeWithoutStep();
+    if (maybeSave()) {
+        m_document.open(path);
     }
 }
 
@@ -107,10 +105,7 @@ void FileCommands::mnuFileOpen_Click() {
     if (!choice) {
         return;
     }
-    m_document.setSaveEnabled(!choice->readOnly);
-    if (!m_document.open(choice->path)) {
-        m_document.history()->takeWithoutStep();
-    }
+    m_document.open(choice->path, !choice->readOnly);
 }
 
 void FileCommands::mnuFileSave_Click() {

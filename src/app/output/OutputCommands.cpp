@@ -29,9 +29,18 @@ QAction* makeAction(QObject* parent, const char* name, const QString& caption) {
 OutputCommands::OutputCommands(const GameDocument& document, const MapPicture& picMap,
                                std::function<ViewOptions()> options, QWidget* window)
     : QObject(window), m_document(document), picMap(picMap), m_options(std::move(options)),
-      m_window(window) {
+      m_window(window), m_commandDialogs(std::make_unique<CommandFileDialogs>()),
+      m_printDialog(std::make_unique<PrintDialogChooser>()), m_files(m_commandDialogs.get()),
+      m_printer(m_printDialog.get()) {
     createActions();
     connectActions();
+}
+
+OutputCommands::~OutputCommands() = default;
+
+void OutputCommands::setChoosers(CommandFileChooser* files, PrinterChooser* printer) {
+    m_files = files != nullptr ? files : m_commandDialogs.get();
+    m_printer = printer != nullptr ? printer : m_printDialog.get();
 }
 
 void OutputCommands::createActions() {
@@ -51,26 +60,21 @@ void OutputCommands::createActions() {
 void OutputCommands::connectActions() {
     const Game& game = m_document.game();
     connect(mnuFileExportAnimation, &QAction::triggered, this, [this, &game] {
-        CommandFileDialogs dialogs;
         ExportAnimation(game, m_options(), m_document.programFolder(),
                         SeededUniformRandom(std::random_device{}()), m_document.questions(),
-                        dialogs, m_window);
+                        *m_files, m_window);
     });
     connect(mnuFilePrint, &QAction::triggered, this, [this, &game] {
-        PrintCommand(m_window, picMap.image(), game, m_document.programFolder(),
-                     m_document.questions());
+        PrintCommand(m_window, picMap.image(), game, m_document.questions(), *m_printer);
     });
     connect(mnuFileExportText, &QAction::triggered, this, [this, &game] {
-        CommandFileDialogs dialogs;
-        ExportText(game, m_document.questions(), dialogs, m_window, OpenInTextEditor);
+        ExportText(game, m_document.questions(), *m_files, m_window, OpenInTextEditor);
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this, &game] {
-        CommandFileDialogs dialogs;
         ExportBitmap({picMap.image(), game, m_options(), m_document.programFolder()},
-                     m_document.questions(), dialogs, ChooseResolution, m_window);
+                     m_document.questions(), *m_files, ChooseResolution, m_window);
     });
-    connect(mnuEditCopyText, &QAction::triggered, this,
-            [this, &game] { CopyText(game, m_document.questions()); });
+    connect(mnuEditCopyText, &QAction::triggered, this, [&game] { CopyText(game); });
     connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap.image()); });
 }
 

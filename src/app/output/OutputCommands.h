@@ -9,14 +9,17 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QWidget;
 
 namespace wem::app {
 
+class CommandFileChooser;
 class GameDocument;
 class MapPicture;
+class PrinterChooser;
 
 class OutputCommands : public QObject {
     Q_OBJECT
@@ -24,6 +27,10 @@ public:
     // Their dialogs open over `window`.
     OutputCommands(const GameDocument& document, const MapPicture& picMap,
                    std::function<ViewOptions()> options, QWidget* window);
+    ~OutputCommands() override;
+
+    // Tests choose in place of the user; by default the export and printer dialogs do.
+    void setChoosers(CommandFileChooser* files, PrinterChooser* printer);
 
     QAction* printAction() const { return mnuFilePrint; }
     QAction* exportTextAction() const { return mnuFileExportText; }
@@ -40,6 +47,10 @@ private:
     const MapPicture& picMap;
     std::function<ViewOptions()> m_options;
     QWidget* m_window;
+    std::unique_ptr<CommandFileChooser> m_commandDialogs;
+    std::unique_ptr<PrinterChooser> m_printDialog;
+    CommandFileChooser* m_files;
+    PrinterChooser* m_printer;
     QAction* mnuFilePrint;
     QAction* mnuFileExportText;
     QAction* mnuFileExportBMP;
