@@ -9,7 +9,6 @@
 #include "game/NamesDialog.h"
 #include "game/Settings.h"
 #include "game/SettingsFile.h"
-#include "game/UnresolvedLines.h"
 #include "game/WindowCaption.h"
 #include "game/WindowQuestions.h"
 #include "map/DragSymbol.h"
@@ -30,10 +29,10 @@
 #include "recovery/RecoveryKeeper.h"
 #include "results/ResultPlacesOverlay.h"
 #include "results/ResultsPane.h"
-#include "rules/RulesMenu.h"
+#include "rules/RulesChoice.h"
 #include "stages/StagePanels.h"
+#include "status/StatusExplanations.h"
 #include "status/StatusLine.h"
-#include "status/StatusTexts.h"
 #include "undo/UndoActions.h"
 #include "undo/UndoHistory.h"
 #include "window/MenuItem.h"
@@ -79,9 +78,8 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     createResultsPane();
     createMapInteraction();
     createMapOverlays();
-    createRulesChoice();
+    new RulesChoice(*mnuGame, *m_document, *m_stages->ordersPanel(), *m_results, *statusBar());
     connectDocument();
-    connectStatusLine();
     connectOrderCommands();
     m_fitter = new WindowFitter(*this, *mapView(), *m_panelArea, lblFileName->sizeHint().height());
 }
@@ -232,6 +230,7 @@ void MainWindow::createCentralWidget() {
     setCentralWidget(central);
     m_status = new StatusLine(*statusBar());
     statusBar()->addPermanentWidget(m_zoom->zoomLabel());
+    m_explanations = new StatusExplanations(*m_status, *m_document, *m_stages, this);
 }
 
 // View > Results shows or hides the pane; it is shown at the first start.
@@ -281,27 +280,7 @@ void MainWindow::createMapOverlays() {
         m_document->game(), *m_mapInteraction, *mapPicture(),
         [this] { return m_mapOptions->viewOptions().style; }, this);
     m_display->setShowsFrames([this] { return m_animation->isPlaying(); });
-}
-
-// The rules in force go to the document and show at the right of the status bar; the
-// Results pane marks the orders the other rules would decide differently.
-void MainWindow::createRulesChoice() {
-    mnuGame->addSeparator();
-    m_rulesMenu = new RulesMenu(mnuGame, this);
-    lblRules = new QLabel;
-    lblRules->setObjectName(QStringLiteral("lblRules"));
-    statusBar()->insertPermanentWidget(0, lblRules);
-    connect(m_rulesMenu, &RulesMenu::rulesChanged, m_document, &GameDocument::setRules);
-    connect(m_document, &GameDocument::rulesChanged, lblRules,
-            [this](Rules rules) { lblRules->setText(RulesMenu::titleOf(rules)); });
-    m_document->setRules(m_rulesMenu->rules());
-    connect(m_stages->ordersPanel(), &OrdersPanel::movesResolved, this,
-            [this](const Game& beforeResolve) {
-                m_disagreements.compare(beforeResolve, m_document->game(), m_document->rules());
-            });
-    m_results->setMarker(
-        [this](const ResultLine& line) { return m_disagreements.markOf(line, m_document->game()); },
-        [this] { return m_disagreements.legend(); });
+    m_explanations->explainMap(*m_mapInteraction, *m_pointerOutline);
 }
 
 // The caption, the file label, the Results pane and what View only hides follow the
@@ -321,58 +300,18 @@ void MainWindow::connectDocument() {
     connect(m_animation, &AnimationPlayer::playbackEnded, m_display, &MapDisplay::RedrawMap);
 }
 
-// Lines, clicks and drops that did nothing are explained in the status bar, and the place
-// under the pointer is named there.
-void MainWindow::connectStatusLine() {
-    const Game& game = m_document->game();
-    for (OrderLinesPanel* panel : m_stages->linePanels()) {
-        connect(panel, &OrderLinesPanel::notEntered, m_status,
-                [this](const QString& example) { m_status->explain(NotEnteredText(example)); });
-        // A resolution starts the next stage: what was explained before is over.
-        connect(panel, &OrderLinesPanel::resolved, m_status, [this] { m_status->explain({}); });
-    }
-    connect(m_stages->retreatsPanel(), &OrderLinesPanel::linesDropped, m_status,
-            [this](int count) { m_status->explain(LinesDroppedText(tr("retreat"), count)); });
-    connect(m_stages->adjustmentsPanel(), &OrderLinesPanel::linesDropped, m_status,
-            [this](int count) { m_status->explain(LinesDroppedText(tr("adjustment"), count)); });
-    connect(m_mapInteraction, &MapInteraction::clickMissed, m_status,
-            [this, &game](MapMode mode, int record) {
-                m_status->explain(ClickMissedText(game, mode, record));
-            });
-    connect(m_mapInteraction, &MapInteraction::fleetCoastChosen, m_status,
-            [this, &game](int record) { m_status->explain(FleetCoastText(game, record)); });
-    connect(m_mapInteraction, &MapInteraction::dropRefused, m_status,
-            [this, &game](int unit, int record) {
-                m_status->explain(DropRefusedText(game, unit, record));
-            });
-    connect(m_pointerOutline, &PointerOutline::placeChanged, m_status,
-            [this, &game](int record) { m_status->showPlace(PlaceName(game, record)); });
-    connect(m_document, &GameDocument::saved, m_status, [this, &game] {
-        if (const std::string note = SavedWithoutLinesNote(game); !note.empty()) {
-            m_status->explain(QString::fromStdString(note));
-        }
-    });
-}
-
 // The order panel's Import, Export, Copy and Paste buttons: what they enter is a step.
 void MainWindow::connectOrderCommands() {
     const auto questions = [this]() -> Questions& { return *m_questions; };
     OrdersPanel& orders = *m_stages->ordersPanel();
     auto* exchange = new OrderExchange(m_document->game(), orders, questions, this);
-    connect(exchange, &OrderExchange::imported, m_status,
-            [this](int entered, int skipped, int firstLine, const QString& first) {
-                m_status->explain(ImportedText(entered, skipped, firstLine, first));
-            });
     connect(exchange, &OrderExchange::ordersImported, this,
             [this] { m_document->commit(GameDocument::Change::Lines, tr("Import")); });
     auto* paste =
         new PasteCommand(m_document->game(), orders, questions, m_document->programFolder(), this);
-    connect(paste, &PasteCommand::pasted, m_status,
-            [this](int entered, int skipped, int firstLine, const QString& first) {
-                m_status->explain(PastedText(entered, skipped, firstLine, first));
-            });
     connect(paste, &PasteCommand::ordersPasted, this,
             [this] { m_document->commit(GameDocument::Change::Lines, tr("Paste")); });
+    m_explanations->explainEntries(*exchange, *paste);
 }
 
 bool MainWindow::Form_Load(const QString& commandLineFile) {

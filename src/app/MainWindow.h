@@ -6,8 +6,6 @@
 // commands, Undo and Help), places their menus, toolbar buttons and panels, and joins
 // their signals. The rooms change the game through the document and follow its signals.
 
-#include "rules/RulesDisagreements.h"
-
 #include <QMainWindow>
 #include <memory>
 
@@ -38,8 +36,8 @@ class PointerOutline;
 class PositionEditors;
 class PrinterChooser;
 class ResultsPane;
-class RulesMenu;
 class StagePanels;
+class StatusExplanations;
 class StatusLine;
 class UndoActions;
 class WindowFitter;
@@ -105,9 +103,7 @@ private:
     void createMapInteraction();
     void createMapOverlays();
     void createResultsPane();
-    void createRulesChoice();
     void connectDocument();
-    void connectStatusLine();
     void connectOrderCommands();
     void ReadSettings();
     void WriteSettings();
@@ -138,17 +134,14 @@ private:
     OutputCommands* m_output;
     AnimationPlayer* m_animation;
     HelpMenu* m_help;
-    RulesMenu* m_rulesMenu;
-    // Orders of the last movement phase that the other rules would decide differently.
-    RulesDisagreements m_disagreements;
     MapInteraction* m_mapInteraction;
     PointerOutline* m_pointerOutline;
     ResultsPane* m_results;
     StatusLine* m_status;
+    StatusExplanations* m_explanations;
     QScrollArea* m_panelArea;
     WindowFitter* m_fitter;
     QLabel* lblFileName;
-    QLabel* lblRules;
 };
 
 } // namespace wem::app

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "status/StatusExplanations.h"
+
+#include "document/GameDocument.h"
+#include "game/UnresolvedLines.h"
+#include "map/MapInteraction.h"
+#include "map/PointerOutline.h"
+#include "orders/OrderExchange.h"
+#include "orders/PasteCommand.h"
+#include "phases/AdjustmentsPanel.h"
+#include "phases/RetreatsPanel.h"
+#include "stages/StagePanels.h"
+#include "status/StatusLine.h"
+#include "status/StatusTexts.h"
+
+namespace wem::app {
+
+StatusExplanations::StatusExplanations(StatusLine& status, const GameDocument& document,
+                                       const StagePanels& panels, QObject* parent)
+    : QObject(parent), m_status(status), m_document(document) {
+    explainPanels(panels);
+    connect(&m_document, &GameDocument::saved, this, [this] {
+        if (const std::string note = SavedWithoutLinesNote(m_document.game()); !note.empty()) {
+            m_status.explain(QString::fromStdString(note));
+        }
+    });
+}
+
+void StatusExplanations::explainPanels(const StagePanels& panels) {
+    for (OrderLinesPanel* panel : panels.linePanels()) {
+        connect(panel, &OrderLinesPanel::notEntered, this,
+                [this](const QString& example) { m_status.explain(NotEnteredText(example)); });
+        connect(panel, &OrderLinesPanel::resolved, this, [this] { m_status.explain({}); });
+    }
+    connect(panels.retreatsPanel(), &OrderLinesPanel::linesDropped, this,
+            [this](int count) { m_status.explain(LinesDroppedText(tr("retreat"), count)); });
+    connect(panels.adjustmentsPanel(), &OrderLinesPanel::linesDropped, this,
+            [this](int count) { m_status.explain(LinesDroppedText(tr("adjustment"), count)); });
+}
+
+void StatusExplanations::explainMap(const MapInteraction& interaction,
+                                    const PointerOutline& outline) {
+    const Game& game = m_document.game();
+    connect(&interaction, &MapInteraction::clickMissed, this,
+            [this, &game](MapMode mode, int record) {
+                m_status.explain(ClickMissedText(game, mode, record));
+            });
+    connect(&interaction, &MapInteraction::fleetCoastChosen, this,
+            [this, &game](int record) { m_status.explain(FleetCoastText(game, record)); });
+    connect(&interaction, &MapInteraction::dropRefused, this, [this, &game](int unit, int record) {
+        m_status.explain(DropRefusedText(game, unit, record));
+    });
+    connect(&outline, &PointerOutline::placeChanged, this,
+            [this, &game](int record) { m_status.showPlace(PlaceName(game, record)); });
+}
+
+void StatusExplanations::explainEntries(const OrderExchange& exchange, const PasteCommand& paste) {
+    connect(&exchange, &OrderExchange::imported, this,
+            [this](int entered, int skipped, int firstLine, const QString& first) {
+                m_status.explain(ImportedText(entered, skipped, firstLine, first));
+            });
+    connect(&paste, &PasteCommand::pasted, this,
+            [this](int entered, int skipped, int firstLine, const QString& first) {
+                m_status.explain(PastedText(entered, skipped, firstLine, first));
+            });
+}
+
+} // namespace wem::app

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the status bar says about the open game: lines, clicks and drops that did nothing,
+// what Import and Paste entered, a save that could not keep the entered lines, and the
+// place under the pointer. A resolution starts the next stage: what was explained before
+// is over.
+
+#include <QObject>
+
+namespace wem::app {
+
+class GameDocument;
+class MapInteraction;
+class OrderExchange;
+class PasteCommand;
+class PointerOutline;
+class StagePanels;
+class StatusLine;
+
+class StatusExplanations : public QObject {
+    Q_OBJECT
+public:
+    StatusExplanations(StatusLine& status, const GameDocument& document, const StagePanels& panels,
+                       QObject* parent);
+
+    // The map's clicks and drops, and the place the pointer outlines.
+    void explainMap(const MapInteraction& interaction, const PointerOutline& outline);
+    // What the order panel's Import and Paste entered.
+    void explainEntries(const OrderExchange& exchange, const PasteCommand& paste);
+
+private:
+    void explainPanels(const StagePanels& panels);
+
+    StatusLine& m_status;
+    const GameDocument& m_document;
+};
+
+} // namespace wem::app
