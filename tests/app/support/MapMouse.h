@@ -7,11 +7,8 @@
 
 #include "MainWindow.h"
 #include "document/GameDocument.h"
-#include "map/MapDisplay.h"
-#include "map/MapOptionsMenu.h"
 #include "map/MapPicture.h"
 #include "model/Lookups.h"
-#include "stages/StagePanels.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -8,10 +8,7 @@
 
 #include "MainWindow.h"
 #include "document/GameDocument.h"
-#include "map/MapDisplay.h"
-#include "map/MapOptionsMenu.h"
 #include "model/Lookups.h"
-#include "stages/StagePanels.h"
 
 #include <QLineEdit>
 #include <QPushButton>
