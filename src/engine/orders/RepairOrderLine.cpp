@@ -3,7 +3,9 @@
 
 #include "model/Lookups.h"
 #include "model/OrderText.h"
+#include "orders/CheckOrderLines.h"
 #include "orders/CheckingQuestions.h"
+#include "orders/EnterLine.h"
 #include "orders/PasteOrder.h"
 
 #include <cctype>
@@ -73,6 +75,23 @@ std::string RepairOrderLine(const Game& game, const std::vector<PasteFix>& fixes
     std::string repaired;
     CheckingQuestions questions;
     return PasteOrder(game, fixes, orderin, repaired, questions) ? repaired : "";
+}
+
+std::string RepairListLine(const Game& game, const SortedList& lines, int row,
+                           const std::vector<PasteFix>& fixes, Rules rules) {
+    const std::size_t at = static_cast<std::size_t>(row);
+    if (CheckOrderLines(game, lines, rules).verdicts.at(at).empty()) {
+        return "";
+    }
+    const std::string repaired = RepairOrderLine(game, fixes, lines.at(row));
+    if (repaired.empty() || repaired == trimBlanks(lines.at(row))) {
+        return "";
+    }
+    SortedList mended = lines;
+    mended.removeAt(row);
+    const int place = EnterLine(mended, repaired);
+    const LineCheck check = CheckOrderLines(game, mended, rules);
+    return check.verdicts.at(static_cast<std::size_t>(place)).empty() ? repaired : "";
 }
 
 } // namespace wem

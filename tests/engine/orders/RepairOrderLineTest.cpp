@@ -33,5 +33,28 @@ TEST(RepairOrderLine, ReadsTheLineAsPasteWouldForItsCountry) {
     }
 }
 
+TEST(RepairOrderLine, AListLineIsRepairedOnlyWhenMarkedAndThenPassed) {
+    Game game = test::StandardMap();
+    ASSERT_FALSE(NewGame(game, WEM_DATA_DIR));
+    const PasteFixes fixes = LoadPasteFixes(WEM_DATA_DIR);
+    SortedList lines;
+    for (const char* line : {"eng f(lon) - nth", "ENG F(edi) - NTH", "ENG A(lvp) - yor",
+                             "tur a(con) - BLA", "RUS F(sev) - bla"}) {
+        lines.add(line);
+    }
+    const auto repairOf = [&](const char* line) {
+        for (int row = 0; row < lines.count(); ++row) {
+            if (lines.at(row) == line) {
+                return RepairListLine(game, lines, row, fixes.fixes);
+            }
+        }
+        return std::string("no such line");
+    };
+    EXPECT_EQ(repairOf("eng f(lon) - nth"), "ENG F(lon) - NTH");
+    EXPECT_EQ(repairOf("RUS F(sev) - bla"), "RUS F(sev) - BLA");
+    EXPECT_EQ(repairOf("ENG A(lvp) - yor"), ""); // not marked
+    EXPECT_EQ(repairOf("tur a(con) - BLA"), ""); // TUR A(con) - BLA is an impossible move
+}
+
 } // namespace
 } // namespace wem
