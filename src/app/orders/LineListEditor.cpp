@@ -88,8 +88,11 @@ void LineListEditor::replaceLine(int row, const std::string& line) {
     m_lines.removeAt(row);
     const int selected = EnterLine(m_lines, line);
     showLines();
-    const QSignalBlocker blocker(m_list);
-    m_list->setCurrentRow(selected);
+    {
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentRow(selected);
+    }
+    clear();
 }
 
 // A line clicked in the list goes into the box, trimmed, for editing; the list stays.

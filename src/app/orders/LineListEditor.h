@@ -43,7 +43,8 @@ public:
     void showLines();
     // The row of the selected line, -1 for none.
     int selectedRow() const;
-    // The line of the row gives way to `line`, entered as Enter enters it and selected.
+    // The line of the row gives way to `line`, entered as Enter enters it and selected; the
+    // box is emptied, as after Enter.
     void replaceLine(int row, const std::string& line);
 
 signals:

@@ -14,7 +14,7 @@ RepairCommand::RepairCommand(Game& game, OrdersPanel& panel, QString programFold
     : QObject(parent), m_game(game), m_panel(panel), m_programFolder(std::move(programFolder)) {
     m_action = new QAction(tr("&Repair"), this);
     m_action->setObjectName(QStringLiteral("actRepairOrder"));
-    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     m_action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_action->setStatusTip(tr("Replace the selected marked order by what Paste makes of it"));
     connect(m_action, &QAction::triggered, this, &RepairCommand::repairSelected);

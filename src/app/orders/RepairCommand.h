@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Repair on the order list (its context menu, Ctrl+E): a marked line gives way to what the
+// Repair on the order list (its context menu, Ctrl+M): a marked line gives way to what the
 // paste repair makes of it (fixpaste.dat and the paste reader), when that differs and the
 // check passes it.
 

@@ -79,12 +79,13 @@ TEST_F(OrderMarksTest, EachEnteredLineIsMarkedUntilALaterLineMendsIt) {
 TEST_F(OrderMarksTest, RepairReplacesAMarkedLineByItsPasteRepair) {
     typeAndEnter("txtOrder", QStringLiteral("eng f(lon) - nth"));
     QAction* repair = action("actRepairOrder");
-    EXPECT_EQ(repair->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(repair->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     EXPECT_TRUE(list()->actions().contains(repair)); // the list's context menu
     clickLine(list(), rowOf("eng f(lon) - nth"));
     repair->trigger();
     using Marks = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(marks(), (Marks{{"ENG F(lon) - NTH", ""}}));
+    EXPECT_EQ(control<QLineEdit>("txtOrder")->text().toStdString(), "");
     EXPECT_EQ(explanation(), "Repaired: eng f(lon) - nth became ENG F(lon) - NTH");
     EXPECT_EQ(action("mnuEditUndo")->text().toStdString(), "&Undo Repair");
 
