@@ -159,6 +159,36 @@ TEST(WemCliCheck, MarksWhatResolveThenReportsInThePlayedGames) {
     EXPECT_GT(steps, 15);
 }
 
+TEST(WemCliCheck, SaysOkOrRefusesBadInput) {
+    TempFolder folder;
+    const fs::path games = fs::path(WEM_FIXTURE_DIR) / "games" / "classic" / "expected";
+    fs::copy_file(games / "1901-spring.wem", folder.file("start.wem"));
+    fs::copy_file(games / "1901-spring-moves.wem", folder.file("finished.wem"));
+    std::string every;
+    for (const char* line :
+         {"ENG F(lon) - NTH", "ENG F(edi) - NWG",   "ENG A(lvp) - yor", "FRA F(bre) - MAO",
+          "FRA A(par) - bur", "FRA A(mar) - spa",   "GER F(kie) - den", "GER A(ber) - kie",
+          "GER A(mun) - ruh", "RUS F(stp.s) - BOT", "RUS A(mos) - ukr", "RUS A(war) - gal",
+          "RUS F(sev) - BLA", "TUR F(ank) - BLA",   "TUR A(con) - bul", "TUR A(smy) - arm",
+          "AUS F(tri) - alb", "AUS A(vie) - gal",   "AUS A(bud) - ser", "ITA F(nap) - ION",
+          "ITA A(rom) - apu", "ITA A(ven) hold"}) {
+        every += std::string(line) + "\n";
+    }
+    folder.write("every.txt", every);
+    const RunResult ok = runCli(folder, {"check", "start.wem", "--orders", "every.txt"});
+    EXPECT_EQ(ok.status, 0) << ok.out;
+    EXPECT_EQ(test::lineCount(ok.out), 22);
+    EXPECT_NE(ok.out.find("AUS F(tri) - alb\tok\n"), std::string::npos);
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"check", "finished.wem"},
+                                                  {"check", "start.wem", "--rules", "datc"},
+                                                  {"check", "start.wem", "--orders", "missing.txt"},
+                                                  {"check", "missing.wem"}}) {
+        const RunResult refused = runCli(folder, words);
+        EXPECT_EQ(refused.status, 2) << words[1];
+        EXPECT_EQ(refused.out, "");
+    }
+}
+
 // The moves are the game file's own lines; the adjustments, which no game file keeps, come
 // from the orders file.
 TEST(WemCliCheck, MarksWhatResolveThenReportsInTheDatcCases) {
