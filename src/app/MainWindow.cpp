@@ -35,6 +35,7 @@
 #include "orders/OrderExchange.h"
 #include "orders/OrdersPanel.h"
 #include "orders/PasteCommand.h"
+#include "orders/RepairCommand.h"
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
 #include "recovery/RecoveryKeeper.h"
@@ -509,6 +510,10 @@ void MainWindow::connectStatusLine() {
          std::initializer_list<OrderLinesPanel*>{fraOrders, fraRetreats, fraAdjustments}) {
         connect(panel, &OrderLinesPanel::notEntered, m_status,
                 [this](const QString& example) { m_status->explain(NotEnteredText(example)); });
+        connect(panel, &OrderLinesPanel::lineMarked, m_status,
+                [this](const QString& line, const QString& verdict) {
+                    m_status->explain(MarkedLineText(line, verdict));
+                });
         // A resolution starts the next stage: what was explained before is over.
         connect(panel, &OrderLinesPanel::resolved, m_status, [this] { m_status->explain({}); });
     }
@@ -588,6 +593,14 @@ void MainWindow::createOutputCommands() {
                 m_status->explain(PastedText(entered, skipped, firstLine, first));
             });
     connect(paste, &PasteCommand::ordersPasted, this, [this] { situationChanged(tr("Paste")); });
+    auto* repair = new RepairCommand(m_game, *fraOrders, m_programFolder, this);
+    connect(repair, &RepairCommand::repaired, this,
+            [this](const QString& line, const QString& repaired) {
+                situationChanged(tr("Repair"));
+                m_status->explain(RepairedText(line, repaired));
+            });
+    connect(repair, &RepairCommand::notRepaired, m_status,
+            [this](const QString& line) { m_status->explain(NotRepairedText(line)); });
     m_animation =
         new AnimationPlayer(*this, *picMap, *lblFileName,
                             *qobject_cast<QBoxLayout*>(m_panelPlace->layout()), m_programFolder);
