@@ -23,6 +23,7 @@
 #include "orders/OrderExchange.h"
 #include "orders/OrdersPanel.h"
 #include "orders/PasteCommand.h"
+#include "orders/RepairCommand.h"
 #include "output/OutputCommands.h"
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
@@ -300,7 +301,8 @@ void MainWindow::connectDocument() {
     connect(m_animation, &AnimationPlayer::playbackEnded, m_display, &MapDisplay::RedrawMap);
 }
 
-// The order panel's Import, Export, Copy and Paste buttons: what they enter is a step.
+// The order panel's Import, Export, Copy, Paste and Repair buttons: what they enter is a
+// step.
 void MainWindow::connectOrderCommands() {
     const auto questions = [this]() -> Questions& { return *m_questions; };
     OrdersPanel& orders = *m_stages->ordersPanel();
@@ -311,7 +313,10 @@ void MainWindow::connectOrderCommands() {
         new PasteCommand(m_document->game(), orders, questions, m_document->programFolder(), this);
     connect(paste, &PasteCommand::ordersPasted, this,
             [this] { m_document->commit(GameDocument::Change::Lines, tr("Paste")); });
-    m_explanations->explainEntries(*exchange, *paste);
+    auto* repair = new RepairCommand(m_document->game(), orders, m_document->programFolder(), this);
+    connect(repair, &RepairCommand::repaired, this,
+            [this] { m_document->commit(GameDocument::Change::Lines, tr("Repair")); });
+    m_explanations->explainEntries(*exchange, *paste, *repair);
 }
 
 bool MainWindow::Form_Load(const QString& commandLineFile) {

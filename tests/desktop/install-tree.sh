@@ -33,6 +33,10 @@ share=$prefix/share
 (cd "$prefix" && bin/wem-cli new installed.wem) || fail "the installed wem-cli cannot write New"
 (cd "$prefix" && "$build/bin/wem-cli" new built.wem)
 cmp -s "$prefix/installed.wem" "$prefix/built.wem" || fail "installed and built New differ"
+printf 'ENG F(lon) - NTH\nFRA F(par) - MAO\n' >"$prefix/orders.txt"
+checked=$(cd "$prefix" && bin/wem-cli check installed.wem --orders orders.txt) && status=0 || status=$?
+[[ $status -eq 4 ]] && grep -qx $'FRA F(par) - MAO\tno such unit' <<<"$checked" ||
+    fail "the installed wem-cli does not check order lines"
 [[ -f $share/wem/provinces.png ]] || fail "the province picture of the hit test is not installed"
 printf '10 10\n' | (cd "$prefix" && bin/wem-cli province-at 2>&1) | grep -q warning &&
     fail "the installed wem-cli cannot use its province picture"

@@ -7,6 +7,7 @@
 #include "map/PointerOutline.h"
 #include "orders/OrderExchange.h"
 #include "orders/PasteCommand.h"
+#include "orders/RepairCommand.h"
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
 #include "stages/StagePanels.h"
@@ -30,6 +31,10 @@ void StatusExplanations::explainPanels(const StagePanels& panels) {
     for (OrderLinesPanel* panel : panels.linePanels()) {
         connect(panel, &OrderLinesPanel::notEntered, this,
                 [this](const QString& example) { m_status.explain(NotEnteredText(example)); });
+        connect(panel, &OrderLinesPanel::lineMarked, this,
+                [this](const QString& line, const QString& verdict) {
+                    m_status.explain(MarkedLineText(line, verdict));
+                });
         connect(panel, &OrderLinesPanel::resolved, this, [this] { m_status.explain({}); });
     }
     connect(panels.retreatsPanel(), &OrderLinesPanel::linesDropped, this,
@@ -54,7 +59,8 @@ void StatusExplanations::explainMap(const MapInteraction& interaction,
             [this, &game](int record) { m_status.showPlace(PlaceName(game, record)); });
 }
 
-void StatusExplanations::explainEntries(const OrderExchange& exchange, const PasteCommand& paste) {
+void StatusExplanations::explainEntries(const OrderExchange& exchange, const PasteCommand& paste,
+                                        const RepairCommand& repair) {
     connect(&exchange, &OrderExchange::imported, this,
             [this](int entered, int skipped, int firstLine, const QString& first) {
                 m_status.explain(ImportedText(entered, skipped, firstLine, first));
@@ -63,6 +69,12 @@ void StatusExplanations::explainEntries(const OrderExchange& exchange, const Pas
             [this](int entered, int skipped, int firstLine, const QString& first) {
                 m_status.explain(PastedText(entered, skipped, firstLine, first));
             });
+    connect(&repair, &RepairCommand::repaired, this,
+            [this](const QString& line, const QString& repaired) {
+                m_status.explain(RepairedText(line, repaired));
+            });
+    connect(&repair, &RepairCommand::notRepaired, this,
+            [this](const QString& line) { m_status.explain(NotRepairedText(line)); });
 }
 
 } // namespace wem::app

@@ -2,9 +2,9 @@
 #pragma once
 
 // What the status bar says about the open game: lines, clicks and drops that did nothing,
-// what Import and Paste entered, a save that could not keep the entered lines, and the
-// place under the pointer. A resolution starts the next stage: what was explained before
-// is over.
+// the verdict of a marked line, what Import, Paste and Repair entered, a save that could not keep
+// the entered lines, and the place under the pointer. A resolution starts the next stage: what was
+// explained before is over.
 
 #include <QObject>
 
@@ -15,6 +15,7 @@ class MapInteraction;
 class OrderExchange;
 class PasteCommand;
 class PointerOutline;
+class RepairCommand;
 class StagePanels;
 class StatusLine;
 
@@ -26,8 +27,9 @@ public:
 
     // The map's clicks and drops, and the place the pointer outlines.
     void explainMap(const MapInteraction& interaction, const PointerOutline& outline);
-    // What the order panel's Import and Paste entered.
-    void explainEntries(const OrderExchange& exchange, const PasteCommand& paste);
+    // What the order panel's Import, Paste and Repair entered or could not.
+    void explainEntries(const OrderExchange& exchange, const PasteCommand& paste,
+                        const RepairCommand& repair);
 
 private:
     void explainPanels(const StagePanels& panels);
