@@ -25,9 +25,7 @@ protected:
         game.units.removeAt(FindUnitAt(game, "stp"));
         game.season = "Autumn";
         game.stage = "adjustments";
-        window->document().notify(app::GameDocument::Change::Position);
-        window->stagePanels()->SetStageMenus();
-        window->stagePanels()->RefreshPanels();
+        window->document().notify(app::GameDocument::Change::Stage);
         mouse.emplace(*window);
     }
 

@@ -24,9 +24,7 @@ protected:
         munich.status = "dislodged";
         munich.dislodgedFrom = "boh";
         game.stage = "retreats";
-        window->document().notify(app::GameDocument::Change::Position);
-        window->stagePanels()->SetStageMenus();
-        window->stagePanels()->RefreshPanels();
+        window->document().notify(app::GameDocument::Change::Stage);
         mouse.emplace(*window);
     }
 

@@ -81,9 +81,7 @@ protected:
     // command.
     void setStage(const char* stage) {
         window->document().game().stage = stage;
-        window->document().notify(app::GameDocument::Change::Position);
-        window->stagePanels()->SetStageMenus();
-        window->stagePanels()->RefreshPanels();
+        window->document().notify(app::GameDocument::Change::Stage);
     }
 
     // The texts of the questions of one kind ("tell", "restore", ...) asked so far.
