@@ -69,6 +69,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -637,7 +638,8 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
                           Questions::Icon::Critical);
         return false;
     }
-    LoadProvinceIndex();
+    // Read once the first map is shown: the picture takes longer than drawing the map.
+    QTimer::singleShot(0, this, &MainWindow::LoadProvinceIndex);
     BuildHelpMenu();
     AddAboutItems(*mnuHelp, this);
     ReadSettings();

@@ -123,6 +123,17 @@ void MapView::setFitToWindow(bool fit) {
     }
 }
 
+void MapView::fitAt(double zoom) {
+    m_fit = true;
+    if (isVisible()) {
+        fit();
+    } else if (bounded(zoom) != picMap->zoom()) {
+        applyZoom(bounded(zoom), QPointF());
+    } else {
+        emit zoomChanged();
+    }
+}
+
 // A view not shown yet has no size of its own: its first resize fits the map.
 void MapView::fit() {
     if (!isVisible()) {

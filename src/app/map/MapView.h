@@ -39,6 +39,10 @@ public:
     void setZoom(double zoom);
     // Fitting follows the view's size from now on, or ends at the zoom it reached.
     void setFitToWindow(bool fit);
+    // Fitting, at the zoom the window was sized for: a view not shown yet takes it at once,
+    // so that the map is drawn at its scale before the first paint; the first resize mends
+    // any difference.
+    void fitAt(double zoom);
     void zoomIn();
     void zoomOut();
     void actualSize();
