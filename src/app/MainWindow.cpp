@@ -470,7 +470,8 @@ void MainWindow::createRulesChoice() {
         m_disagreements.compare(beforeResolve, m_game, m_rulesMenu->rules());
     });
     m_results->setMarker(
-        [this](const ResultLine& line) { return m_disagreements.markOf(line, m_game); });
+        [this](const ResultLine& line) { return m_disagreements.markOf(line, m_game); },
+        [this] { return m_disagreements.legend(); });
 }
 
 // View > Results shows or hides the pane; it is shown at the first start.
