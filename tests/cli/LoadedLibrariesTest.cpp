@@ -28,21 +28,27 @@ TEST(WemCliLibraries, OnlyTheDrawingCommandsLoadQtGui) {
     TempFolder work;
     ASSERT_EQ(test::runCli(work, {"new", "start.wem"}).status, 0);
     work.write("orders.txt", "ENG F(lon) - NTH\r\n");
-    const std::vector<std::vector<std::string>> drawingFree = {
-        {"--help"},
-        {"new", "new.wem"},
-        {"blank", "blank.wem"},
-        {"copy", "start.wem", "copy.wem"},
-        {"resolve", "start.wem", "resolved.wem", "--orders", "orders.txt", "--yes"},
-        {"next", "resolved.wem", "next.wem"},
-        {"report", "resolved.wem"},
-        {"paste", "ENG", "orders.txt"},
-        {"map-check"},
+    struct Run {
+        std::vector<std::string> words;
+        int status = 0;
     };
-    for (const auto& words : drawingFree) {
-        const RunResult result = runTracingLibraries(work, words);
-        EXPECT_EQ(result.status, 0) << words.front() << ": " << result.err.substr(0, 400);
-        EXPECT_FALSE(loadsQtGui(result)) << words.front();
+    const std::vector<Run> drawingFree = {
+        {{"--help"}},
+        {{"new", "new.wem"}},
+        {{"blank", "blank.wem"}},
+        {{"copy", "start.wem", "copy.wem"}},
+        {{"resolve", "start.wem", "resolved.wem", "--orders", "orders.txt", "--yes"}},
+        {{"check", "start.wem", "--orders", "orders.txt"}, 4}, // the units without an order
+        {{"next", "resolved.wem", "next.wem"}},
+        {{"report", "resolved.wem"}},
+        {{"paste", "ENG", "orders.txt"}},
+        {{"map-check"}},
+    };
+    for (const Run& run : drawingFree) {
+        const RunResult result = runTracingLibraries(work, run.words);
+        const std::string& command = run.words.front();
+        EXPECT_EQ(result.status, run.status) << command << ": " << result.err.substr(0, 400);
+        EXPECT_FALSE(loadsQtGui(result)) << command;
     }
     const RunResult provinceAt = runTracingLibraries(work, {"province-at"}, "10 10\n");
     EXPECT_EQ(provinceAt.status, 0);
