@@ -160,6 +160,13 @@ void MapView::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void MapView::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
+    if (m_fit) {
+        fit();
+    }
+}
+
 void MapView::wheelEvent(QWheelEvent* event) {
     if (!event->modifiers().testFlag(Qt::ControlModifier)) {
         QScrollArea::wheelEvent(event);

@@ -40,8 +40,8 @@ public:
     // Fitting follows the view's size from now on, or ends at the zoom it reached.
     void setFitToWindow(bool fit);
     // Fitting, at the zoom the window was sized for: a view not shown yet takes it at once,
-    // so that the map is drawn at its scale before the first paint; the first resize mends
-    // any difference.
+    // so that the map is drawn at its scale before the first paint; being shown mends any
+    // difference.
     void fitAt(double zoom);
     void zoomIn();
     void zoomOut();
@@ -66,6 +66,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

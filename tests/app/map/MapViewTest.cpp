@@ -172,6 +172,22 @@ TEST_F(MapViewTest, FittingFollowsTheViewWithTheMapsAspectRatioUntilAZoomIsChose
     EXPECT_DOUBLE_EQ(view->zoom(), 0.9) << "a chosen zoom stays";
 }
 
+// Before the window is shown the view has no size of its own: it takes the zoom the window
+// was sized for, so that the map can be drawn at that scale before the first paint, and the
+// view's real size mends it once shown.
+TEST_F(MapViewTest, AViewNotShownYetFitsAtTheZoomTheWindowWasSizedFor) {
+    view->hide();
+    int sharpWanted = 0;
+    QObject::connect(&*view, &MapView::sharpImageWanted, [&] { ++sharpWanted; });
+    view->fitAt(0.6);
+    EXPECT_TRUE(view->fitsWindow());
+    EXPECT_DOUBLE_EQ(view->zoom(), 0.6);
+    EXPECT_EQ(sharpWanted, 1) << "drawn at its scale at once";
+    view->show();
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view->zoom(), 0.375) << "the shown view's 400 x 300";
+}
+
 TEST_F(MapViewTest, AMapSmallerThanTheViewStandsInItsMiddle) {
     view->resize(1000, 300);
     view->setFitToWindow(true);
