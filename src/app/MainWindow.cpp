@@ -49,6 +49,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace wem::app {
@@ -115,7 +116,8 @@ MapView* MainWindow::mapView() const {
     return m_display->view();
 }
 
-// The menus are filled by the rooms that own their commands, in the order of the menus.
+// The menus are filled by the rooms that own their commands; the File menu follows with the
+// toolbar, once the animation is there.
 void MainWindow::createMenus() {
     mnuFile = makeMenu(this, tr("&File"), "mnuFile");
     mnuEdit = makeMenu(this, tr("&Edit"), "mnuEdit");
@@ -326,7 +328,8 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
                           Questions::Icon::Critical);
         return false;
     }
-    m_display->LoadProvinceIndex();
+    // Read once the first map is shown: the picture takes longer than drawing the map.
+    QTimer::singleShot(0, m_display, &MapDisplay::LoadProvinceIndex);
     m_help->BuildHelpMenu();
     ReadSettings();
     if (commandLineFile.isEmpty() || !m_document->open(commandLineFile)) {
