@@ -4,6 +4,7 @@
 #include "model/Lookups.h"
 #include "model/OrderRecords.h"
 #include "orders/ConvoyMap.h"
+#include "orders/OrderSyntax.h"
 
 #include <algorithm>
 #include <climits>
@@ -102,14 +103,15 @@ private:
         }
     }
 
-    // An army convoyed to a province it could walk to takes the convoy only when a fleet
-    // of its own country convoys it: foreign fleets cannot take it away against its will.
+    // An army convoyed to a province it could walk to takes the convoy when its line says
+    // "via convoy" (then by any fleets, and only by convoy) or when a fleet of its own
+    // country convoys it: foreign fleets cannot take it away against its will.
     bool takesConvoy(int u) {
         const Order& order = orderOf(u);
         if (m_game.units[u].type != "A") {
             return false;
         }
-        if (!IsAdjacent(m_game, "A", order.location, order.location2)) {
+        if (SaysViaConvoy(order) || !IsAdjacent(m_game, "A", order.location, order.location2)) {
             return true;
         }
         const auto& fleets = piece(u).convoys;
