@@ -19,7 +19,7 @@
 
 namespace wem::test {
 
-// A device that takes no writes as a file would: the device name of the system.
+// A device file of the system, which a save must refuse.
 #ifdef _WIN32
 inline const char* const kDeviceFile = "NUL";
 #else
