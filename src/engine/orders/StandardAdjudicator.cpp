@@ -5,6 +5,7 @@
 #include "model/OrderRecords.h"
 #include "orders/ConvoyMap.h"
 #include "orders/OrderSyntax.h"
+#include "orders/StandardOrderChecks.h"
 
 #include <algorithm>
 #include <climits>
@@ -393,14 +394,7 @@ private:
 
     void writeOutcomes() {
         const int units = m_game.units.count();
-        // Of two possible lines for one unit the later is its order; the other plays no part.
-        for (int o = 1; o <= m_game.orders.count(); ++o) {
-            Order& order = m_game.orders[o];
-            if (order.valid && order.unitIndex != 0 &&
-                m_game.units[order.unitIndex].orderIndex != o) {
-                RejectOrder(order, "not used");
-            }
-        }
+        RejectSupersededOrders(m_game);
         for (int u = 1; u <= units; ++u) {
             writeOutcome(u);
         }

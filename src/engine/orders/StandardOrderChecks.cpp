@@ -130,6 +130,15 @@ void followPossibleOrders(Game& game) {
 
 } // namespace
 
+void RejectSupersededOrders(Game& game) {
+    for (int o = 1; o <= game.orders.count(); ++o) {
+        Order& order = game.orders[o];
+        if (order.valid && order.unitIndex != 0 && game.units[order.unitIndex].orderIndex != o) {
+            RejectOrder(order, "not used");
+        }
+    }
+}
+
 bool CheckOrderMovesByStandardRules(Game& game, Questions& questions) {
     const ConvoyMap convoys(game);
     for (Order& order : game.orders) {
