@@ -40,6 +40,9 @@ copy v55.wem -
 report - < 1902-spring-retreats.wem
 resolve 1901-spring.wem standard.wem --orders spring-1901-moves.txt --rules standard --yes
 next 1901-spring-moves.wem autumn.wem
+check 1901-spring.wem --orders spring-1901-moves.txt
+check 1902-autumn.wem --orders autumn-1902-moves.txt --rules standard
+check 1901-spring.wem
 paste ENG pasted.txt
 paste FRA < pasted.txt
 province-at < pixels.txt
