@@ -3,12 +3,11 @@
 #include "game/GameFile.h"
 #include "game/StartPosition.h"
 #include "model/MapDefinition.h"
+#include "support/SpecialFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <vector>
 
 namespace wem {
@@ -193,7 +192,7 @@ TEST(WemCli, AFailedWriteSaysSo) {
 TEST(WemCli, OutputsThatAreNoRegularFileAreRefusedAndLinksKept) {
     test::TempFolder folder;
     ASSERT_EQ(runCli(folder, {"new", "in.wem"}).status, 0);
-    ASSERT_EQ(::mkfifo(folder.file("pipe.wem").c_str(), 0644), 0);
+    ASSERT_TRUE(test::makeFifo(folder.file("pipe.wem")));
     const std::vector<std::vector<std::string>> refused = {
         {"new", "pipe.wem"},
         {"copy", "in.wem", "pipe.wem"},
