@@ -85,14 +85,13 @@ public:
     ResultsPane* resultsPane() const { return m_results; }
     StatusLine* statusLine() const { return m_status; }
 
-    void mnuFileExit_Click();
-    void mnuGameEditTitle_Click();
-    void mnuGameEditNames_Click();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void mnuFileExit_Click();
+    void mnuGameEditTitle_Click();
+    void mnuGameEditNames_Click();
     void createMenus();
     void createFileMenu();
     void createEditMenu();
