@@ -3,12 +3,10 @@
 // is given the command as parsed here, so its output and exit status are the command's.
 
 #include "Commands.h"
+#include "platform/Platform.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace wem::cli {
@@ -23,7 +21,7 @@ constexpr const char* kDrawingProgram = "wem-cli-draw";
 // programs relative to it.
 fs::path drawingProgram() {
     std::error_code error;
-    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path folder = platform::ExecutablePath().parent_path();
     const fs::path beside = folder / kDrawingProgram;
     if (fs::is_regular_file(beside, error)) {
         return beside;
@@ -47,15 +45,9 @@ std::vector<std::string> wordsOf(const char* command, const Invocation& invocati
 }
 
 int runInDrawingProgram(const char* command, const Invocation& invocation) {
-    const std::string program = drawingProgram().string();
-    std::vector<std::string> words = wordsOf(command, invocation);
-    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    throw InputError("cannot start the drawing program " + program + ": " + std::strerror(errno));
+    const fs::path program = drawingProgram();
+    const std::string reason = platform::RunInstead(program, wordsOf(command, invocation));
+    throw InputError("cannot start the drawing program " + program.string() + ": " + reason);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wem::platform {
 
@@ -24,6 +25,13 @@ std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& pa
 
 // The running program's executable, links followed; empty when the system cannot tell.
 std::filesystem::path ExecutablePath();
+
+// Runs the program with the arguments in place of this one, on this process's standard
+// streams: on POSIX the process becomes the program; on Windows the program is started and
+// this process ends with its exit status. Returns only when the program cannot be started,
+// with the reason in the words of an error message.
+std::string RunInstead(const std::filesystem::path& program,
+                       const std::vector<std::string>& arguments);
 
 // Makes stdin, stdout and stderr carry bytes unchanged, with no line-end translation.
 void UseBinaryStdio();

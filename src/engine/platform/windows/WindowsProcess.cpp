@@ -25,6 +25,73 @@ std::filesystem::path ExecutablePath() {
     }
 }
 
+namespace {
+
+std::wstring wide(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size =
+        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), result.data(), size);
+    return result;
+}
+
+// One word of a command line as the C runtime splits it again: in double quotes when it
+// holds a blank or a quote or is empty, backslashes before a quote (and before the closing
+// quote) doubled, each quote escaped.
+void appendQuoted(std::wstring& line, const std::wstring& word) {
+    if (!word.empty() && word.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        line += word;
+        return;
+    }
+    line += L'"';
+    size_t backslashes = 0;
+    for (const wchar_t c : word) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        line.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        line += c;
+    }
+    line.append(backslashes * 2, L'\\');
+    line += L'"';
+}
+
+std::string lastError() {
+    return "error " + std::to_string(GetLastError());
+}
+
+} // namespace
+
+std::string RunInstead(const std::filesystem::path& program,
+                       const std::vector<std::string>& arguments) {
+    std::wstring line;
+    appendQuoted(line, program.wstring());
+    for (const std::string& argument : arguments) {
+        line += L' ';
+        appendQuoted(line, wide(argument));
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(program.wstring().c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+        return lastError();
+    }
+    CloseHandle(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 1;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hProcess);
+    ExitProcess(status);
+}
+
 void UseBinaryStdio() {
     for (FILE* stream : {stdin, stdout, stderr}) {
         _setmode(_fileno(stream), _O_BINARY);
