@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "PolicyQuestions.h"
 #include "model/ItemFormat.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 #include "orders/EnterLine.h"
 #include "orders/ImportOrders.h"
@@ -40,7 +41,7 @@ std::vector<std::string> orderFileLines(const Invocation& invocation) {
     if (!invocation.has("--orders")) {
         return {};
     }
-    return SplitLines(ReadInput(invocation.value("--orders")));
+    return SplitLines(DecodedText(ReadInput(invocation.value("--orders"))));
 }
 
 // A line the game file could not keep is bad input, as the window refuses it on Enter.
