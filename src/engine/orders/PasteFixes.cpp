@@ -94,11 +94,26 @@ void ApplyPasteFixes(const std::vector<PasteFix>& fixes, std::string& text) {
     PasteFixer(fixes).apply(text);
 }
 
+namespace {
+
+constexpr unsigned kSingleCharacters = 65536; // where the characters follow the pairs
+
+unsigned pairKey(char a, char b) {
+    return static_cast<unsigned char>(capital(a)) * 256U + static_cast<unsigned char>(capital(b));
+}
+
+unsigned characterKey(char c) {
+    return kSingleCharacters + static_cast<unsigned char>(capital(c));
+}
+
+} // namespace
+
 PasteFixer::PasteFixer(const std::vector<PasteFix>& fixes) {
     for (const PasteFix& fix : fixes) {
         if (!repeatsWithoutEnd(fix)) {
-            m_fixes.push_back({fix.matchCase ? fix.search : upperCase(fix.search), fix.replacement,
-                               fix.matchCase});
+            const std::string& s = fix.search;
+            m_fixes.push_back({fix.matchCase ? s : upperCase(s), fix.replacement, fix.matchCase,
+                               s.size() == 1 ? characterKey(s[0]) : pairKey(s[0], s[1])});
         }
     }
 }
@@ -106,40 +121,42 @@ PasteFixer::PasteFixer(const std::vector<PasteFix>& fixes) {
 void PasteFixer::apply(std::string& text) {
     notePairs(text);
     for (const Prepared& fix : m_fixes) {
-        if (mayOccur(fix) && replaceAll(fix, text)) {
+        if (m_starts.test(fix.start) && replaceAll(fix, text, m_folded)) {
             notePairs(text);
         }
     }
 }
 
 void PasteFixer::notePairs(std::string_view text) {
-    m_pairs.reset();
-    m_characters.reset();
+    for (unsigned key : m_set) {
+        m_starts.reset(key);
+    }
+    m_set.clear();
+    m_folded.assign(text);
+    for (char& c : m_folded) {
+        c = capital(c);
+    }
+    const auto note = [this](unsigned key) {
+        if (!m_starts.test(key)) {
+            m_starts.set(key);
+            m_set.push_back(key);
+        }
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(capital(text[i]));
-        m_characters.set(c);
+        note(characterKey(text[i]));
         if (i + 1 < text.size()) {
-            m_pairs.set(c * 256U + static_cast<unsigned char>(capital(text[i + 1])));
+            note(pairKey(text[i], text[i + 1]));
         }
     }
-}
-
-bool PasteFixer::mayOccur(const Prepared& fix) const {
-    const auto first = static_cast<unsigned char>(capital(fix.search[0]));
-    if (fix.search.size() == 1) {
-        return m_characters.test(first);
-    }
-    return m_pairs.test(first * 256U + static_cast<unsigned char>(capital(fix.search[1])));
 }
 
 // The text is built anew from the left: `done` holds what lies before the point reached,
 // `rest` the original text after it. An occurrence can begin up to one search length before
 // a replacement and run on into the original text, so those places are tried one by one;
 // further right, the original text is searched at full speed. True when anything changed.
-bool PasteFixer::replaceAll(const Prepared& fix, std::string& text) {
+bool PasteFixer::replaceAll(const Prepared& fix, std::string& text, std::string_view folded) {
     const std::size_t length = fix.search.size();
     const bool matchCase = fix.matchCase;
-    const std::string folded = matchCase ? std::string() : upperCase(text);
     const std::string_view original = matchCase ? std::string_view(text) : folded;
     std::string done;
     std::size_t rest = 0; // index into text of the first character not yet in done

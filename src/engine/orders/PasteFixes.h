@@ -61,16 +61,18 @@ private:
         std::string search; // in capitals unless the fix matches case
         std::string replacement;
         bool matchCase;
+        unsigned start; // its first two characters in capitals, or the one, as notePairs keeps them
     };
 
     void notePairs(std::string_view text);
-    bool mayOccur(const Prepared& fix) const;
-    static bool replaceAll(const Prepared& fix, std::string& text);
+    static bool replaceAll(const Prepared& fix, std::string& text, std::string_view folded);
 
     std::vector<Prepared> m_fixes;
-    // The character pairs (in capitals) and the characters of the text being fixed.
-    std::bitset<65536> m_pairs;
-    std::bitset<256> m_characters;
+    // The character pairs (in capitals) and the characters of the text being fixed, and
+    // which bits are set, so that the next text clears only those.
+    std::bitset<65536 + 256> m_starts;
+    std::vector<unsigned> m_set;
+    std::string m_folded; // the text in capitals
 };
 
 } // namespace wem

@@ -5,6 +5,8 @@
 #include "model/OrderText.h"
 #include "model/TextFile.h"
 
+#include <bitset>
+
 namespace wem {
 
 namespace {
@@ -18,7 +20,14 @@ char capital(char c) {
 // position that moves on, so a long line costs its length.
 class OrderReader {
 public:
-    OrderReader(const Game& game, std::string line) : m_game(game), m_s(std::move(line)) {}
+    OrderReader(const Game& game, std::string line) : m_game(game), m_s(std::move(line)) {
+        for (int p = 1; p <= game.provinces.count(); ++p) {
+            const std::string& abbrev = game.provinces[p].abbrev;
+            if (abbrev.size() >= 2) {
+                m_provinceStarts.set(pairKey(abbrev[0], abbrev[1]));
+            }
+        }
+    }
 
     // False when a part is missing; box() then holds the best guess.
     bool read() {
@@ -49,8 +58,14 @@ private:
 
     bool isCountryAhead() const { return FindCountry(m_game, upperCase(ahead(3))) != 0; }
 
+    // Most places of a line begin no abbreviation: their first two characters tell.
     bool isProvinceAhead(std::size_t length) const {
-        return FindProvince(m_game, ahead(length)) != 0;
+        return left() >= 2 && m_provinceStarts.test(pairKey(m_s[m_at], m_s[m_at + 1])) &&
+               FindProvince(m_game, ahead(length)) != 0;
+    }
+
+    static unsigned pairKey(char a, char b) {
+        return static_cast<unsigned char>(a) * 256U + static_cast<unsigned char>(b);
     }
 
     template <class Stop> void skipUntil(Stop stop) {
@@ -151,6 +166,7 @@ private:
     std::string m_s;
     std::size_t m_at = 0;
     std::string m_box;
+    std::bitset<65536> m_provinceStarts;
 };
 
 std::string askPrompt(const std::string& orderin, const std::string& bestGuess) {
