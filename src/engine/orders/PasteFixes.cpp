@@ -112,26 +112,31 @@ PasteFixer::PasteFixer(const std::vector<PasteFix>& fixes) {
     for (const PasteFix& fix : fixes) {
         if (!repeatsWithoutEnd(fix)) {
             const std::string& s = fix.search;
-            m_fixes.push_back({fix.matchCase ? s : upperCase(s), fix.replacement, fix.matchCase,
-                               s.size() == 1 ? characterKey(s[0]) : pairKey(s[0], s[1])});
+            const std::size_t n = s.size();
+            const unsigned start = n == 1 ? characterKey(s[0]) : pairKey(s[0], s[1]);
+            const unsigned end = n == 1 ? start : pairKey(s[n - 2], s[n - 1]);
+            m_fixes.push_back(
+                {fix.matchCase ? s : upperCase(s), fix.replacement, fix.matchCase, start, end});
         }
     }
 }
 
 void PasteFixer::apply(std::string& text) {
-    notePairs(text);
+    notePairs(text, true);
     for (const Prepared& fix : m_fixes) {
-        if (m_starts.test(fix.start) && replaceAll(fix, text, m_folded)) {
-            notePairs(text);
+        if (m_starts.test(fix.start) && m_starts.test(fix.end) && replaceAll(fix, text, m_folded)) {
+            notePairs(text, false);
         }
     }
 }
 
-void PasteFixer::notePairs(std::string_view text) {
-    for (unsigned key : m_set) {
-        m_starts.reset(key);
+void PasteFixer::notePairs(std::string_view text, bool afresh) {
+    if (afresh) {
+        for (unsigned key : m_set) {
+            m_starts.reset(key);
+        }
+        m_set.clear();
     }
-    m_set.clear();
     m_folded.assign(text);
     for (char& c : m_folded) {
         c = capital(c);

@@ -61,10 +61,15 @@ private:
         std::string search; // in capitals unless the fix matches case
         std::string replacement;
         bool matchCase;
-        unsigned start; // its first two characters in capitals, or the one, as notePairs keeps them
+        // Its first and last two characters in capitals (the one, when it has only one),
+        // as notePairs keeps them: both must stand in the text for the fix to occur.
+        unsigned start;
+        unsigned end;
     };
 
-    void notePairs(std::string_view text);
+    // Notes the pairs and characters of the text; after a replacement the ones noted
+    // before stay, since a superset still passes over only what cannot occur.
+    void notePairs(std::string_view text, bool afresh);
     static bool replaceAll(const Prepared& fix, std::string& text, std::string_view folded);
 
     std::vector<Prepared> m_fixes;
