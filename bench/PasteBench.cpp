@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Paste of free text for one country with the committed replacement table, as wem-cli paste
 // and the window's Paste read it: 100 KB, 1 MB and 10 MB of order lines written in many
-// styles, and the same sizes as one line. The cost per byte stays the same when the time
-// grows with the text alone.
+// styles, the same sizes as one line, and the lines pasted into the window's order panel. The cost
+// per byte stays the same when the time grows with the text alone.
 
 #include "BenchSupport.h"
 #include "Ratios.h"
 #include "orders/OrderBox.h"
+#include "orders/OrdersPanel.h"
 #include "orders/PasteFixes.h"
 #include "orders/PasteOrder.h"
 #include "support/ScriptedQuestions.h"
@@ -59,7 +60,37 @@ void pasteText(benchmark::State& state, std::size_t bytes, bool oneLine) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// The same into the window's order panel, as the window's Paste enters the lines.
+void pasteIntoPanel(benchmark::State& state, std::size_t bytes) {
+    const std::string text = pastedText(bytes, false);
+    const PasteFixes table = LoadPasteFixes(programFolder().toStdString());
+    for (auto _ : state) {
+        Game game = startingGame();
+        test::ScriptedQuestions questions;
+        app::OrdersPanel panel(game, [&questions]() -> Questions& { return questions; });
+        panel.beginPaste();
+        benchmark::DoNotOptimize(PasteOrders(game, text, "ENG", table, questions, panel));
+        panel.endPaste();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
 constexpr std::size_t kKilobytes100 = 100'000;
+
+void PasteIntoPanel100KB(benchmark::State& state) {
+    pasteIntoPanel(state, kKilobytes100);
+}
+BENCHMARK(PasteIntoPanel100KB)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void PasteIntoPanel1MB(benchmark::State& state) {
+    pasteIntoPanel(state, 10 * kKilobytes100);
+}
+BENCHMARK(PasteIntoPanel1MB)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void PasteIntoPanel10MB(benchmark::State& state) {
+    pasteIntoPanel(state, 100 * kKilobytes100);
+}
+BENCHMARK(PasteIntoPanel10MB)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void PasteLines100KB(benchmark::State& state) {
     pasteText(state, kKilobytes100, false);
@@ -99,7 +130,13 @@ WEM_BENCH_RATIO("PasteOneLine1MB", "PasteOneLine100KB", 10,
                 "pasting 1 MB as one line, per byte, in 100 KB's cost per byte");
 WEM_BENCH_RATIO("PasteOneLine10MB", "PasteOneLine100KB", 100,
                 "pasting 10 MB as one line, per byte, in 100 KB's cost per byte");
+WEM_BENCH_RATIO("PasteIntoPanel1MB", "PasteIntoPanel100KB", 10,
+                "pasting 1 MB into the order panel, per byte, in 100 KB's cost per byte");
+WEM_BENCH_RATIO("PasteIntoPanel10MB", "PasteIntoPanel100KB", 100,
+                "pasting 10 MB into the order panel, per byte, in 100 KB's cost per byte");
 WEM_BENCH_RATIO("PasteLines10MB", "FramePause", 1, "pasting 10 MB of order lines, in frame pauses");
+WEM_BENCH_RATIO("PasteIntoPanel10MB", "FramePause", 1,
+                "pasting 10 MB into the order panel, in frame pauses");
 WEM_BENCH_RATIO("PasteOneLine10MB", "FramePause", 1, "pasting 10 MB as one line, in frame pauses");
 
 } // namespace
