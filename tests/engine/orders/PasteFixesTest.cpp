@@ -83,8 +83,8 @@ TEST(ApplyPasteFixes, GivesWhatReplacingOneOccurrenceAtATimeGives) {
     };
     for (int round = 0; round < 5000; ++round) {
         std::vector<PasteFix> fixes;
-        for (int n = std::uniform_int_distribution<int>(1, 3)(random); n > 0; --n) {
-            fixes.push_back({word(1, 3), word(0, 3), round % 2 == 0});
+        for (int n = std::uniform_int_distribution<int>(1, 4)(random); n > 0; --n) {
+            fixes.push_back({word(1, 3), word(0, 3), random() % 2 == 0});
         }
         const std::string text = word(0, 40);
         std::string fixed = text;
