@@ -29,6 +29,7 @@
 #include "map/MapPicture.h"
 #include "map/MapView.h"
 #include "map/PointerOutline.h"
+#include "model/BmpHeader.h"
 #include "model/ItemFormat.h"
 #include "model/MapDefinition.h"
 #include "model/TextFile.h"
@@ -653,7 +654,11 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     m_surface.setFont(view::MapFont());
     m_sharpSurface.setFont(view::MapFont());
 
-    if (auto error = LoadMapDefinition(m_game, dataFolder(), *m_questions)) {
+    auto error = LoadMapDefinition(m_game, dataFolder(), *m_questions);
+    if (!error) {
+        error = CheckMapBitmaps(dataFolder());
+    }
+    if (error) {
         m_questions->tell("The map data cannot be loaded.\r" + error->message(),
                           Questions::Icon::Critical);
         return false;
