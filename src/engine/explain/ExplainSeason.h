@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The explanation of a season already resolved, found again from its game text: the
+// movement phase is resolved once more from its result lines (the units they name, where
+// they name them, and the order texts in their order), the retreats from the words the
+// retreat phase appended, the adjustments from their lines. A game file therefore carries
+// its explanation without holding it.
+
+#include "explain/Explanation.h"
+#include "model/Game.h"
+#include "orders/Rules.h"
+
+#include <optional>
+
+namespace wem {
+
+// Nothing when the game text holds no resolved movement phase, or when neither rule set
+// (`rules` first) writes its movement lines again as they stand: an explanation is only
+// given for the outcome the game text shows. Under the standard rules the orders carry no
+// reasons yet, so a season they alone write the same way is not explained.
+std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules);
+
+} // namespace wem
