@@ -28,14 +28,6 @@ PolicyQuestions::Policy answerPolicy(const Invocation& invocation) {
                                   : PolicyQuestions::Policy::AskTerminal;
 }
 
-Rules rulesOption(const Invocation& invocation) {
-    const std::optional<Rules> rules = RulesFromKey(invocation.value("--rules", "wem"));
-    if (!rules) {
-        throw InputError("--rules takes wem or standard");
-    }
-    return *rules;
-}
-
 std::vector<std::string> orderFileLines(const Invocation& invocation) {
     if (!invocation.has("--orders")) {
         return {};
@@ -88,7 +80,7 @@ int runResolve(const Invocation& invocation) {
         throw InputError("stdin holds an input, so it cannot answer questions: give --yes or --no");
     }
     PolicyQuestions questions(policy, std::cerr, std::cin);
-    if (!resolveStage(game, lines, questions, rulesOption(invocation))) {
+    if (!resolveStage(game, lines, questions, RulesOption(invocation))) {
         return kExitStopped;
     }
     WriteGame(game, invocation.operands[1]);
