@@ -38,12 +38,24 @@ std::vector<std::string> movementLines(const Game& game) {
 }
 
 bool wellFormedUnit(const Game& game, const Order& order) {
-    return FindCountry(game, order.country) != 0 && FindProvince(game, order.location) != 0 &&
+    return FindProvince(game, order.location) != 0 &&
            (order.unitType == "A" || order.unitType == "F");
 }
 
-bool rejectedForItsUnit(const std::string& line) {
-    return line.starts_with("[ ") && line.find(" ]  no such unit") != std::string::npos;
+bool rejectedAs(const std::string& line, const std::string& result) {
+    return line.starts_with("[ ") && line.ends_with(" ]  " + result);
+}
+
+// A line the checks refused before looking for its unit names a unit only when one that
+// stood there at the season's start is still on the board.
+bool stillOnTheBoard(const Game& resolved, const Order& order) {
+    for (const Unit& unit : resolved.units) {
+        if (unit.country == order.country && unit.type == order.unitType &&
+            unit.origin == order.location) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The situation before the movement phase: the units the lines name, in the order they
@@ -58,9 +70,13 @@ Game seasonStart(const Game& resolved, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         Order order;
         order.text = orderTextOf(line);
-        start.orders.append(order);
+        // The hold orders of unordered units come again from the checks, in units order.
+        if (!order.text.ends_with(" unordered; hold")) {
+            start.orders.append(order);
+        }
         SplitOrder(order);
-        if (rejectedForItsUnit(line) || !wellFormedUnit(start, order)) {
+        if (rejectedAs(line, "no such unit") || !wellFormedUnit(start, order) ||
+            (rejectedAs(line, "syntax error") && !stillOnTheBoard(resolved, order))) {
             continue;
         }
         bool known = false;

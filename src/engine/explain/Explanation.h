@@ -61,6 +61,7 @@ enum class MoveOutcome {
     Beaten,       // an opponent was stronger
     Standoff,     // an opponent was as strong
     OwnUnit,      // the unit in the destination is of its own country and stays
+    NoStrength,   // its unit was dislodged first and has no strength left
     ConvoyFailed, // its convoying fleet was dislodged, or no route of fleets held
     Paradox,      // a convoy paradox, settled against the convoy
     Rejected,     // refused by the checks (the result words say why)
@@ -74,6 +75,9 @@ struct MoveExplanation {
     int decisive = -1;                       // the opponent that settled a failure, -1 for none
     std::optional<OrderMention> convoy;      // the convoy that was disrupted
     std::optional<OrderMention> disruptedBy; // the move that dislodged its fleet
+    // Decided first, with the attacks on convoying fleets: a convoyed army may cut a
+    // support counted here only afterwards.
+    bool decidedFirst = false;
 };
 
 enum class SupportOutcome {

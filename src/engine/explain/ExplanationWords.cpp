@@ -138,6 +138,8 @@ std::string failedWords(const OrderExplanation& e) {
     case MoveOutcome::OwnUnit:
         return "fails: " + (decisive != nullptr ? decisive->order.unit : std::string("the unit")) +
                " there is of its own country and stays";
+    case MoveOutcome::NoStrength:
+        return "fails: " + e.order.unit + " was dislodged first and has no strength left";
     case MoveOutcome::ConvoyFailed:
         if (move.convoy) {
             std::string words = "fails: its convoy " + orderWords(*move.convoy) + " is disrupted";

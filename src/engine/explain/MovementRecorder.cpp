@@ -39,6 +39,13 @@ void settleFailure(MoveExplanation& move) {
         }
     }
     move.decisive = best;
+    if (move.strength.dislodged &&
+        (best < 0 ||
+         move.opponents[static_cast<std::size_t>(best)].strength.value < move.strength.value)) {
+        move.outcome = MoveOutcome::NoStrength;
+        move.decisive = -1;
+        return;
+    }
     const bool stronger =
         best >= 0 &&
         move.opponents[static_cast<std::size_t>(best)].strength.value > move.strength.value;
@@ -58,6 +65,7 @@ void MovementRecorder::ensureSize(const Game& game) {
 
 void MovementRecorder::startRun(const Game& game) {
     ensureSize(game);
+    ++m_runs;
     for (Noted& noted : m_noted) {
         noted.lost = false;
     }
@@ -101,6 +109,7 @@ void MovementRecorder::decided(const Game& game, const ForceTable& force, int mo
     const Order& o = game.orders[move];
     MoveExplanation e;
     e.destination = o.location2;
+    e.decidedFirst = m_runs == 1;
     e.strength = how.attack ? attackOf(game, move, how.target) : forceOf(game, force, o.unitIndex);
     if (how.target != 0 && how.targetOpposes) {
         Opponent defender = opponentOf(game, force, how.target, how.targetRole);
@@ -129,6 +138,7 @@ void MovementRecorder::ownUnit(const Game& game, const ForceTable& force, int mo
     MoveExplanation e;
     e.outcome = MoveOutcome::OwnUnit;
     e.destination = game.orders[move].location2;
+    e.decidedFirst = m_runs == 1;
     e.strength = forceOf(game, force, game.orders[move].unitIndex);
     e.opponents.push_back(opponentOf(game, force, target, role));
     e.decisive = 0;
@@ -140,6 +150,7 @@ void MovementRecorder::inRing(const Game& game, const ForceTable& force, int mov
     MoveExplanation e;
     e.outcome = MoveOutcome::MovesInRing;
     e.destination = game.orders[move].location2;
+    e.decidedFirst = m_runs == 1;
     e.strength = forceOf(game, force, game.orders[move].unitIndex);
     m_noted[static_cast<std::size_t>(move)].move = std::move(e);
 }

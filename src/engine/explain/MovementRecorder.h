@@ -56,6 +56,7 @@ private:
         bool lost = false; // a support its supporter's dislodgement took away
     };
     std::vector<Noted> m_noted; // by order index, slot 0 unused
+    int m_runs = 0;
     std::array<std::optional<Dislodgement>, kMaxUnits + 1> m_dislodged{}; // by unit
 };
 

@@ -135,6 +135,8 @@ std::string_view moveWord(MoveOutcome outcome) {
         return "standoff";
     case MoveOutcome::OwnUnit:
         return "own unit";
+    case MoveOutcome::NoStrength:
+        return "no strength";
     case MoveOutcome::ConvoyFailed:
         return "convoy failed";
     case MoveOutcome::Paradox:
@@ -162,6 +164,7 @@ std::string move(const MoveExplanation& m) {
         .raw("decisive", m.decisive >= 0 ? std::to_string(m.decisive) : "null")
         .raw("convoy", optionalMention(m.convoy))
         .raw("disruptedBy", optionalMention(m.disruptedBy))
+        .flag("decidedFirst", m.decidedFirst)
         .json();
 }
 
@@ -312,6 +315,21 @@ std::string_view adjustmentWord(AdjustmentOutcome outcome) {
     return "carried out";
 }
 
+// The words the retreat phase wrote for the outcome.
+std::string_view retreatResult(RetreatOutcome outcome) {
+    switch (outcome) {
+    case RetreatOutcome::Retreats:
+        return "";
+    case RetreatOutcome::Disbands:
+        return "disband";
+    case RetreatOutcome::AttackerOrigin:
+    case RetreatOutcome::Occupied:
+    case RetreatOutcome::Standoff:
+        break;
+    }
+    return "failed disband";
+}
+
 std::string retreats(const Game& game, const SeasonExplanation& explanation,
                      const std::map<int, std::string>& lines) {
     std::vector<std::string> items;
@@ -327,7 +345,7 @@ std::string retreats(const Game& game, const SeasonExplanation& explanation,
                             .text("destination", r.destination)
                             .text("outcome", retreatWord(r.outcome))
                             .raw("with", array(with))
-                            .text("result", r.outcome == RetreatOutcome::Retreats ? "" : "disband")
+                            .text("result", retreatResult(r.outcome))
                             .text("explanation", ExplainRetreat(r))
                             .json());
     }
