@@ -109,12 +109,4 @@ void WriteGame(const Game& game, const std::string& path) {
     WriteOutput(path, std::get<std::string>(contents));
 }
 
-Rules RulesOption(const Invocation& invocation) {
-    const std::optional<Rules> rules = RulesFromKey(invocation.value("--rules", "wem"));
-    if (!rules) {
-        throw InputError("--rules takes wem or standard");
-    }
-    return *rules;
-}
-
 } // namespace wem::cli

@@ -5,9 +5,7 @@
 // and one line on stderr, loading the map, and reading and writing its files, where "-"
 // stands for stdin or stdout.
 
-#include "Command.h"
 #include "model/Game.h"
-#include "orders/Rules.h"
 
 #include <stdexcept>
 #include <string>
@@ -56,10 +54,6 @@ void FlushStdout();
 // Writes the bytes to stdout for "-", else to the file, whole or not at all (a path that is
 // no regular file is refused); OutputError when that fails.
 void WriteOutput(const std::string& path, std::string_view bytes);
-
-// The rules of --rules wem|standard, the WEM rules when not given; InputError for another
-// word.
-Rules RulesOption(const Invocation& invocation);
 
 // Writes the situation as a game file ("-": to stdout); OutputError when that fails.
 void WriteGame(const Game& game, const std::string& path);

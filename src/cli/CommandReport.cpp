@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
+#include "StageLines.h"
 #include "explain/ExplainSeason.h"
 #include "report/JsonReport.h"
 #include "report/WebReport.h"

@@ -48,13 +48,6 @@ bool ordersFitTable(const Game& game, Questions& questions) {
            ordersFit(ordersNeeded(game), "movement", questions);
 }
 
-bool checkOrders(Game& game, Questions& questions, Rules rules) {
-    RecordSeasonStart(game);
-    SplitOrders(game);
-    return CheckOrderSyntax(game, questions) && MatchOrderUnits(game, questions, rules) &&
-           CheckOrderMoves(game, questions, rules);
-}
-
 // A move into a sea province whose unit convoys.
 bool attacksConvoyingFleet(const Game& game, const Order& order) {
     if (!isMove(order) || MayStand(game, "A", order.location2)) {
@@ -188,21 +181,17 @@ void chooseNextStage(Game& game) {
     }
 }
 
-} // namespace
-
-bool Resolve(Game& game, Questions& questions, Rules rules, SeasonExplanation* explanation) {
-    if (!ordersFitTable(game, questions)) {
-        return false;
-    }
-    loadOrderLines(game, game.orderList);
-    return ResolveLoadedOrders(game, questions, rules, explanation);
+// The season's start noted, then the form, unit and move checks of game.orders.
+bool checkLoadedOrders(Game& game, Questions& questions, Rules rules) {
+    RecordSeasonStart(game);
+    SplitOrders(game);
+    return CheckOrderSyntax(game, questions) && MatchOrderUnits(game, questions, rules) &&
+           CheckOrderMoves(game, questions, rules);
 }
 
-bool ResolveLoadedOrders(Game& game, Questions& questions, Rules rules,
-                         SeasonExplanation* explanation) {
-    if (!checkOrders(game, questions, rules)) {
-        return false;
-    }
+// Adjudicates the checked orders, moves the units, writes the results and advances the
+// Stage; the explanation, when given, receives why each order ended as it did.
+bool carryOutMoves(Game& game, Questions& questions, Rules rules, SeasonExplanation* explanation) {
     MovementRecorder recorder;
     MovementRecorder* noting = explanation != nullptr ? &recorder : nullptr;
     const std::vector<int> closingMoves = rules == Rules::Standard
@@ -220,6 +209,27 @@ bool ResolveLoadedOrders(Game& game, Questions& questions, Rules rules,
     game.orderList.clear();
     chooseNextStage(game);
     return true;
+}
+
+} // namespace
+
+bool CheckMovementOrders(Game& game, Questions& questions, Rules rules) {
+    if (!ordersFitTable(game, questions)) {
+        return false;
+    }
+    loadOrderLines(game, game.orderList);
+    return checkLoadedOrders(game, questions, rules);
+}
+
+bool Resolve(Game& game, Questions& questions, Rules rules, SeasonExplanation* explanation) {
+    return CheckMovementOrders(game, questions, rules) &&
+           carryOutMoves(game, questions, rules, explanation);
+}
+
+bool ResolveLoadedOrders(Game& game, Questions& questions, Rules rules,
+                         SeasonExplanation* explanation) {
+    return checkLoadedOrders(game, questions, rules) &&
+           carryOutMoves(game, questions, rules, explanation);
 }
 
 } // namespace wem

@@ -104,6 +104,27 @@ void advanceStage(Game& game) {
     UpdateCentreOwners(game);
 }
 
+// CheckRetreats, with every valid order's outcome appended to `explained` when given.
+bool checkRetreats(Game& game, Questions& questions, Rules rules,
+                   std::vector<RetreatExplanation>* explained) {
+    if (!ordersFit(game.retreatList.count(), "retreat", questions)) {
+        return false;
+    }
+    loadOrderLines(game, game.retreatList);
+    SplitRetreatOrders(game);
+    if (!ordersFit(game.orders.count() + countUnorderedDislodgedUnits(game), "retreat",
+                   questions)) {
+        return false;
+    }
+    if (!CheckRetreatSyntax(game, questions) || !MatchRetreatUnits(game, questions)) {
+        return false;
+    }
+    CheckRetreatMoves(game);
+    startPending(game);
+    CheckRetreatClashes(game, rules, explained);
+    return true;
+}
+
 } // namespace
 
 void CheckRetreatClashes(Game& game, Rules rules, std::vector<RetreatExplanation>* explained) {
@@ -163,24 +184,16 @@ int countNewRetreatTextLines(const Game& game) {
     return added;
 }
 
+bool CheckRetreats(Game& game, Questions& questions, Rules rules) {
+    return checkRetreats(game, questions, rules, nullptr);
+}
+
 bool ResolveRetreats(Game& game, Questions& questions, Rules rules,
                      SeasonExplanation* explanation) {
-    if (!ordersFit(game.retreatList.count(), "retreat", questions)) {
-        return false;
-    }
-    loadOrderLines(game, game.retreatList);
-    SplitRetreatOrders(game);
-    if (!ordersFit(game.orders.count() + countUnorderedDislodgedUnits(game), "retreat",
-                   questions)) {
-        return false;
-    }
-    if (!CheckRetreatSyntax(game, questions) || !MatchRetreatUnits(game, questions)) {
-        return false;
-    }
-    CheckRetreatMoves(game);
-    startPending(game);
     std::vector<RetreatExplanation> explained;
-    CheckRetreatClashes(game, rules, explanation != nullptr ? &explained : nullptr);
+    if (!checkRetreats(game, questions, rules, explanation != nullptr ? &explained : nullptr)) {
+        return false;
+    }
     if (!gameTextFits(game, countNewRetreatTextLines(game), questions)) {
         return false;
     }
