@@ -74,6 +74,11 @@ void ResolveByStandardRules(benchmark::State& state) {
 }
 BENCHMARK(ResolveByStandardRules)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+void ResolveByStandardRulesExplained(benchmark::State& state) {
+    resolveCopies(state, thirtyFourUnits(), Rules::Standard, true);
+}
+BENCHMARK(ResolveByStandardRulesExplained)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 void ReadGameFileOfFullBoard(benchmark::State& state) {
     const std::string dataFolder = programFolder().toStdString();
     Game game = fullBoard();
@@ -127,6 +132,8 @@ WEM_BENCH_RATIO("ResolveByStandardRules", "FramePause", 1,
                 "the same by the standard rules, in frame pauses");
 WEM_BENCH_RATIO("ResolveByStandardRules", "ResolveByWemRules", 1,
                 "the same by the standard rules, in resolutions by the WEM rules");
+WEM_BENCH_RATIO("ResolveByStandardRulesExplained", "ResolveByStandardRules", 1,
+                "the same by the standard rules with explanations, in resolutions without");
 WEM_BENCH_RATIO("ReadGameFileOfFullBoard", "ReadSameBytes", 1,
                 "reading the full board's game file, in plain reads of its bytes");
 WEM_BENCH_RATIO("WriteGameFileOfFullBoard", "WriteSameBytes", 1,

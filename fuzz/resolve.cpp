@@ -4,8 +4,8 @@
 // to any warning, or a refusal of too many orders, must leave the position as it was; a
 // finished resolution must leave every unit on the map, no two units standing in one
 // province, and a Stage that fits. Resolved again with its explanation, it must end the
-// same; the explanation must agree with every outcome and, under the WEM rules, be found
-// again from the game text alone.
+// same; the explanation must agree with every outcome and be found again from the game
+// text alone.
 
 #include "orders/Resolve.h"
 
@@ -58,7 +58,7 @@ void checkExplained(const Game& before, const Game& resolved, int noAt, wem::Rul
     WEM_FUZZ_CHECK(wem::Resolve(game, questions, rules, &explanation));
     WEM_FUZZ_CHECK(wem::fuzz::situationOf(game) == wem::fuzz::situationOf(resolved));
     WEM_FUZZ_CHECK(wem::ExplanationDisagreements(explanation).empty());
-    if (rules == wem::Rules::Wem && !explanation.orders.empty()) {
+    if (!explanation.orders.empty()) {
         const std::optional<wem::SeasonExplanation> again = wem::ExplainSeason(game, rules);
         WEM_FUZZ_CHECK(again && sentencesOf(*again) == sentencesOf(explanation));
     }

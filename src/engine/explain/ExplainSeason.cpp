@@ -3,7 +3,6 @@
 
 #include "game/YesToEverything.h"
 #include "model/Lookups.h"
-#include "model/OrderRecords.h"
 #include "model/OrderText.h"
 #include "orders/OrderSyntax.h"
 #include "orders/Resolve.h"
@@ -58,6 +57,19 @@ bool stillOnTheBoard(const Game& resolved, const Order& order) {
     return false;
 }
 
+// Where the unit a line names stood: the season's start of a unit still on the board in
+// that province (the standard rules read a line with another coast as the unit's), else
+// the line's location.
+std::string startingPlace(const Game& resolved, const Order& order) {
+    for (const Unit& unit : resolved.units) {
+        if (unit.country == order.country && unit.type == order.unitType && !unit.origin.empty() &&
+            SameProvince(unit.origin, order.location)) {
+            return unit.origin;
+        }
+    }
+    return order.location;
+}
+
 // The situation before the movement phase: the units the lines name, in the order they
 // first appear, and the lines' order texts as the Orders table.
 Game seasonStart(const Game& resolved, const std::vector<std::string>& lines) {
@@ -79,15 +91,16 @@ Game seasonStart(const Game& resolved, const std::vector<std::string>& lines) {
             (rejectedAs(line, "syntax error") && !stillOnTheBoard(resolved, order))) {
             continue;
         }
+        Unit unit;
+        unit.country = order.country;
+        unit.type = order.unitType;
+        unit.location = startingPlace(resolved, order);
         bool known = false;
-        for (const Unit& unit : start.units) {
-            known = known || OrderNamesUnit(order, unit);
+        for (const Unit& other : start.units) {
+            known = known || (other.country == unit.country && other.type == unit.type &&
+                              SameProvince(other.location, unit.location));
         }
         if (!known && !start.units.full()) {
-            Unit unit;
-            unit.country = order.country;
-            unit.type = order.unitType;
-            unit.location = order.location;
             start.units.append(unit);
         }
     }
@@ -236,9 +249,6 @@ std::vector<AdjustmentExplanation> explainAdjustments(const Game& resolved) {
 
 std::optional<SeasonExplanation> explainBy(const Game& resolved,
                                            const std::vector<std::string>& lines, Rules rules) {
-    if (rules == Rules::Standard) {
-        return std::nullopt;
-    }
     Game again = seasonStart(resolved, lines);
     YesToEverything yes;
     SeasonExplanation explanation;

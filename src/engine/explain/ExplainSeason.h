@@ -17,8 +17,7 @@ namespace wem {
 
 // Nothing when the game text holds no resolved movement phase, or when neither rule set
 // (`rules` first) writes its movement lines again as they stand: an explanation is only
-// given for the outcome the game text shows. Under the standard rules the orders carry no
-// reasons yet, so a season they alone write the same way is not explained.
+// given for the outcome the game text shows.
 std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules);
 
 } // namespace wem

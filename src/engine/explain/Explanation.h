@@ -91,9 +91,15 @@ struct SupportExplanation {
     SupportOutcome outcome = SupportOutcome::Given;
     std::optional<OrderMention> supported; // the order it supports
     std::optional<OrderMention> cutBy;
+    std::string into; // the location it supports into
 };
 
-enum class ConvoyOutcome { Carries, Disrupted, Rejected };
+enum class ConvoyOutcome {
+    Carries,
+    Disrupted, // its fleet was dislodged
+    Paradox,   // failed by the paradox rule
+    Rejected,
+};
 
 struct ConvoyExplanation {
     ConvoyOutcome outcome = ConvoyOutcome::Carries;

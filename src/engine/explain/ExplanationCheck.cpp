@@ -103,7 +103,7 @@ private:
             break;
         case MoveOutcome::ConvoyFailed:
         case MoveOutcome::Paradox:
-            if (!e.failed || e.result != "convoy failed") {
+            if (!e.failed || (e.result != "convoy failed" && !e.dislodged)) {
                 fault(e, "fails by its convoy but says \"" + e.result + "\"");
             }
             break;
@@ -153,8 +153,9 @@ private:
         const OrderExplanation* by = orderOn(e.dislodged->by.line);
         if (by == nullptr || !by->move || by->failed) {
             fault(e, "dislodged by a move that did not succeed");
+            return;
         }
-        checkStrength(e, e.dislodged->attack);
+        checkStrength(e, e.dislodged->attack, by->move->decidedFirst);
         if (e.dislodged->attack.value <= e.dislodged->against) {
             fault(e, "dislodged by no more than it had against it");
         }

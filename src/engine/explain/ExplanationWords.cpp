@@ -204,12 +204,24 @@ std::string supportWords(const OrderExplanation& e) {
     if (e.attackedBy.empty()) {
         return order + " is given: no move cuts it";
     }
-    std::vector<std::string> attackers;
+    std::vector<std::string> ownCountry;
+    std::vector<std::string> fromInto;
     for (const OrderMention& attack : e.attackedBy) {
-        attackers.push_back(orderWords(attack));
+        const std::size_t open = attack.unit.find('(');
+        const std::string from = open == std::string::npos ? "" : attack.unit.substr(open + 1, 3);
+        const bool fromThere = !from.empty() && support.into.starts_with(from);
+        (fromThere ? fromInto : ownCountry).push_back(orderWords(attack));
     }
-    return order + " is given: " + joined(attackers) +
-           " comes from where it supports into and does not cut it";
+    std::vector<std::string> reasons;
+    if (!fromInto.empty()) {
+        reasons.push_back(joined(fromInto) + " comes from " + support.into +
+                          ", where it supports into, and does not cut it");
+    }
+    if (!ownCountry.empty()) {
+        reasons.push_back(joined(ownCountry) + " is of its own country and does not cut it");
+    }
+    return order + " is given: " + reasons.front() +
+           (reasons.size() > 1 ? "; " + reasons.back() : "");
 }
 
 std::string convoyWords(const OrderExplanation& e) {
@@ -217,6 +229,9 @@ std::string convoyWords(const OrderExplanation& e) {
     const std::string order = orderWords(e.order);
     if (convoy.outcome == ConvoyOutcome::Rejected) {
         return order + " is not carried out" + (e.result.empty() ? "" : ": " + e.result);
+    }
+    if (convoy.outcome == ConvoyOutcome::Paradox) {
+        return order + " fails: a convoy paradox, settled against the convoy";
     }
     return order + " carries " + (convoy.convoyed ? orderWords(*convoy.convoyed) : "no move");
 }

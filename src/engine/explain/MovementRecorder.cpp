@@ -29,8 +29,9 @@ std::vector<int> supportsOfUnit(const Game& game, int unit) {
     return supports;
 }
 
-// The opponent that settled a failed move: the strongest, the first of equals.
-void settleFailure(MoveExplanation& move) {
+} // namespace
+
+void SettleFailure(MoveExplanation& move) {
     int best = -1;
     for (std::size_t k = 0; k < move.opponents.size(); ++k) {
         if (best < 0 || move.opponents[k].strength.value >
@@ -52,33 +53,43 @@ void settleFailure(MoveExplanation& move) {
     move.outcome = stronger ? MoveOutcome::Beaten : MoveOutcome::Standoff;
 }
 
-} // namespace
-
 OrderMention MentionOf(const Game& game, int order) {
     const Order& o = game.orders[order];
     return {order, o.text, o.unitType + "(" + o.location + ")"};
 }
 
 void MovementRecorder::ensureSize(const Game& game) {
-    m_noted.resize(static_cast<std::size_t>(game.orders.count()) + 1);
+    const auto size = static_cast<std::size_t>(game.orders.count()) + 1;
+    if (m_mentions.size() == size) {
+        return;
+    }
+    m_noted.resize(size);
+    m_mentions.assign(1, OrderMention{});
+    for (int k = 1; k <= game.orders.count(); ++k) {
+        m_mentions.push_back(MentionOf(game, k));
+    }
 }
 
 void MovementRecorder::startRun(const Game& game) {
     ensureSize(game);
     ++m_runs;
+    m_supportsOf.assign(static_cast<std::size_t>(game.units.count()) + 1, {});
+    for (int u = 1; u <= game.units.count(); ++u) {
+        m_supportsOf[static_cast<std::size_t>(u)] = supportsOfUnit(game, u);
+    }
     for (Noted& noted : m_noted) {
         noted.lost = false;
     }
 }
 
-Strength MovementRecorder::forceOf(const Game& game, const ForceTable& force, int unit) const {
+Strength MovementRecorder::forceOf(const ForceTable& force, int unit) const {
     Strength strength;
     strength.value = force[static_cast<std::size_t>(unit)];
     strength.dislodged = strength.value <= 0;
-    for (int k : supportsOfUnit(game, unit)) {
+    for (int k : m_supportsOf[static_cast<std::size_t>(unit)]) {
         const bool lost = m_noted[static_cast<std::size_t>(k)].lost;
         strength.supports.push_back(
-            {MentionOf(game, k), lost ? SupportUse::SupporterDislodged : SupportUse::Counted});
+            {mention(k), lost ? SupportUse::SupporterDislodged : SupportUse::Counted});
     }
     return strength;
 }
@@ -87,11 +98,11 @@ Strength MovementRecorder::attackOf(const Game& game, int move, int target) cons
     Strength strength;
     strength.value = 1;
     const std::string& defender = game.units[target].country;
-    for (int k : supportsOfUnit(game, game.orders[move].unitIndex)) {
+    for (int k : m_supportsOf[static_cast<std::size_t>(game.orders[move].unitIndex)]) {
         const bool counted = game.units[game.orders[k].unitIndex].country != defender;
         strength.value += counted ? 1 : 0;
         strength.supports.push_back(
-            {MentionOf(game, k), counted ? SupportUse::Counted : SupportUse::OwnCountryOfDefender});
+            {mention(k), counted ? SupportUse::Counted : SupportUse::OwnCountryOfDefender});
     }
     return strength;
 }
@@ -99,8 +110,7 @@ Strength MovementRecorder::attackOf(const Game& game, int move, int target) cons
 Opponent MovementRecorder::opponentOf(const Game& game, const ForceTable& force, int unit,
                                       Opposition role) const {
     const int order = game.units[unit].orderIndex;
-    const OrderMention mention = order != 0 ? MentionOf(game, order) : OrderMention{};
-    return {role, mention, forceOf(game, force, unit)};
+    return {role, mention(order), forceOf(force, unit)};
 }
 
 void MovementRecorder::decided(const Game& game, const ForceTable& force, int move,
@@ -110,7 +120,7 @@ void MovementRecorder::decided(const Game& game, const ForceTable& force, int mo
     MoveExplanation e;
     e.destination = o.location2;
     e.decidedFirst = m_runs == 1;
-    e.strength = how.attack ? attackOf(game, move, how.target) : forceOf(game, force, o.unitIndex);
+    e.strength = how.attack ? attackOf(game, move, how.target) : forceOf(force, o.unitIndex);
     if (how.target != 0 && how.targetOpposes) {
         Opponent defender = opponentOf(game, force, how.target, how.targetRole);
         if (how.targetFailedMove) {
@@ -123,11 +133,11 @@ void MovementRecorder::decided(const Game& game, const ForceTable& force, int mo
         if (k != move && other.valid && other.kind == "-" &&
             SameProvince(other.location2, o.location2)) {
             e.opponents.push_back(
-                {Opposition::OtherMove, MentionOf(game, k), forceOf(game, force, other.unitIndex)});
+                {Opposition::OtherMove, mention(k), forceOf(force, other.unitIndex)});
         }
     }
     if (!succeeded) {
-        settleFailure(e);
+        SettleFailure(e);
     }
     m_noted[static_cast<std::size_t>(move)].move = std::move(e);
 }
@@ -139,7 +149,7 @@ void MovementRecorder::ownUnit(const Game& game, const ForceTable& force, int mo
     e.outcome = MoveOutcome::OwnUnit;
     e.destination = game.orders[move].location2;
     e.decidedFirst = m_runs == 1;
-    e.strength = forceOf(game, force, game.orders[move].unitIndex);
+    e.strength = forceOf(force, game.orders[move].unitIndex);
     e.opponents.push_back(opponentOf(game, force, target, role));
     e.decisive = 0;
     m_noted[static_cast<std::size_t>(move)].move = std::move(e);
@@ -151,13 +161,13 @@ void MovementRecorder::inRing(const Game& game, const ForceTable& force, int mov
     e.outcome = MoveOutcome::MovesInRing;
     e.destination = game.orders[move].location2;
     e.decidedFirst = m_runs == 1;
-    e.strength = forceOf(game, force, game.orders[move].unitIndex);
+    e.strength = forceOf(force, game.orders[move].unitIndex);
     m_noted[static_cast<std::size_t>(move)].move = std::move(e);
 }
 
 void MovementRecorder::dislodged(const Game& game, int move, int target, int against) {
     m_dislodged[static_cast<std::size_t>(target)] =
-        Dislodgement{MentionOf(game, move), attackOf(game, move, target), against};
+        Dislodgement{mention(move), attackOf(game, move, target), against};
 }
 
 void MovementRecorder::supportLost(int support) {
@@ -210,6 +220,7 @@ std::vector<OrderExplanation> MovementRecorder::explain(const Game& game) const 
         } else if (e.kind == OrderKind::Support) {
             SupportExplanation support;
             support.outcome = SupportOutcome::Given;
+            support.into = o.kind2 == "-" ? o.dest2 : o.location2;
             if (n.cutBy != 0) {
                 support.outcome = SupportOutcome::Cut;
                 support.cutBy = MentionOf(game, n.cutBy);
@@ -235,7 +246,11 @@ std::vector<OrderExplanation> MovementRecorder::explain(const Game& game) const 
         }
         explained.push_back(std::move(e));
     }
-    // What each unit that stayed held against: the moves that met it as their defender.
+    NoteWhatUnitsHeldAgainst(explained);
+    return explained;
+}
+
+void NoteWhatUnitsHeldAgainst(std::vector<OrderExplanation>& explained) {
     for (const OrderExplanation& e : explained) {
         if (!e.move) {
             continue;
@@ -250,7 +265,14 @@ std::vector<OrderExplanation> MovementRecorder::explain(const Game& game) const 
             }
         }
     }
-    return explained;
+}
+
+void TakeFinalResults(const Game& game, std::vector<OrderExplanation>& explained) {
+    for (OrderExplanation& e : explained) {
+        const Order& order = game.orders[e.order.line];
+        e.failed = order.failed;
+        e.result = order.result;
+    }
 }
 
 } // namespace wem

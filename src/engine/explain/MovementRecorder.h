@@ -45,7 +45,10 @@ public:
 
 private:
     void ensureSize(const Game& game);
-    Strength forceOf(const Game& game, const ForceTable& force, int unit) const;
+    const OrderMention& mention(int order) const {
+        return m_mentions[static_cast<std::size_t>(order)];
+    }
+    Strength forceOf(const ForceTable& force, int unit) const;
     Strength attackOf(const Game& game, int move, int target) const;
     Opponent opponentOf(const Game& game, const ForceTable& force, int unit, Opposition role) const;
 
@@ -55,12 +58,26 @@ private:
         int disruptedConvoy = 0;
         bool lost = false; // a support its supporter's dislodgement took away
     };
-    std::vector<Noted> m_noted; // by order index, slot 0 unused
+    std::vector<Noted> m_noted;                 // by order index, slot 0 unused
+    std::vector<OrderMention> m_mentions;       // by order index
+    std::vector<std::vector<int>> m_supportsOf; // by unit: its valid supports in this run
     int m_runs = 0;
     std::array<std::optional<Dislodgement>, kMaxUnits + 1> m_dislodged{}; // by unit
 };
 
+// What settled a move that failed, from the strengths it had to beat: the strongest
+// opponent, the first of equals, stronger (beaten) or as strong (standoff); no strength
+// left when its unit was dislodged first and nothing was as strong.
+void SettleFailure(MoveExplanation& move);
+
 // The order as an explanation names it.
 OrderMention MentionOf(const Game& game, int order);
+
+// Gives each order that stayed the moves that met it as their defender, and its strength
+// there.
+void NoteWhatUnitsHeldAgainst(std::vector<OrderExplanation>& explained);
+
+// The result words and failures the orders ended with (ApplyMoves writes "dislodged").
+void TakeFinalResults(const Game& game, std::vector<OrderExplanation>& explained);
 
 } // namespace wem

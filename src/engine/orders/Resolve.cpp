@@ -194,14 +194,17 @@ bool checkLoadedOrders(Game& game, Questions& questions, Rules rules) {
 bool carryOutMoves(Game& game, Questions& questions, Rules rules, SeasonExplanation* explanation) {
     MovementRecorder recorder;
     MovementRecorder* noting = explanation != nullptr ? &recorder : nullptr;
-    const std::vector<int> closingMoves = rules == Rules::Standard
-                                              ? AdjudicateByStandardRules(game)
-                                              : adjudicateByWemRules(game, questions, noting);
+    std::vector<OrderExplanation> standard;
+    const std::vector<int> closingMoves =
+        rules == Rules::Standard
+            ? AdjudicateByStandardRules(game, explanation != nullptr ? &standard : nullptr)
+            : adjudicateByWemRules(game, questions, noting);
     ApplyMoves(game);
     if (explanation != nullptr) {
         explanation->rules = rules;
         explanation->orders =
-            rules == Rules::Standard ? std::vector<OrderExplanation>{} : recorder.explain(game);
+            rules == Rules::Standard ? std::move(standard) : recorder.explain(game);
+        TakeFinalResults(game, explanation->orders);
     }
     closeRetreats(game, closingMoves);
     WriteMoveResults(game);

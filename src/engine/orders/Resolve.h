@@ -20,8 +20,7 @@ namespace wem {
 // the Orders table; the order list, units, text and Stage are then as they were (after a
 // No, Origin and OwnerAtStart have been noted and game.orders holds what the checks
 // wrote; a capacity refusal changes nothing at all). An explanation, when given, receives
-// why each order ended as it did (the WEM rules say why; the standard rules leave its
-// orders empty).
+// why each order ended as it did.
 bool Resolve(Game& game, Questions& questions, Rules rules = Rules::Wem,
              SeasonExplanation* explanation = nullptr);
 

@@ -186,6 +186,8 @@ std::string_view convoyWord(ConvoyOutcome outcome) {
     switch (outcome) {
     case ConvoyOutcome::Disrupted:
         return "disrupted";
+    case ConvoyOutcome::Paradox:
+        return "paradox";
     case ConvoyOutcome::Rejected:
         return "rejected";
     case ConvoyOutcome::Carries:

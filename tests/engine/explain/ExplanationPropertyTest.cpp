@@ -8,6 +8,7 @@
 #include "support/GameViews.h"
 #include "support/RulesCases.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -221,18 +222,47 @@ TEST_P(ExplanationProperty, EveryExplanationAgreesWithTheOutcome) {
                 << "season " << k << " of seed " << GetParam() << ": " << faults.front() << "\n"
                 << testing::PrintToString(textOf(game)) << "\n"
                 << testing::PrintToString(sentencesOf(explanation));
-            if (rules == Rules::Wem) {
-                const std::optional<SeasonExplanation> again = ExplainSeason(game, rules);
-                ASSERT_TRUE(again) << "season " << k << " of seed " << GetParam() << "\n"
-                                   << testing::PrintToString(textOf(game));
-                ASSERT_EQ(sentencesOf(*again), sentencesOf(explanation))
-                    << "season " << k << " of seed " << GetParam();
-            }
+            const std::optional<SeasonExplanation> again = ExplainSeason(game, rules);
+            ASSERT_TRUE(again) << "season " << k << " of seed " << GetParam() << "\n"
+                               << testing::PrintToString(textOf(game));
+            ASSERT_EQ(sentencesOf(*again), sentencesOf(explanation))
+                << "season " << k << " of seed " << GetParam();
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(FourSeeds, ExplanationProperty, testing::Values(1u, 2u, 3u, 4u));
+
+// Every DATC case of the movement phase, under both rules: the explanation agrees with the
+// outcome and is found again from the game text.
+TEST(ExplanationProperty, EveryDatcCaseIsExplainedInAgreementWithItsOutcome) {
+    int explained = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(WEM_FIXTURE_DIR) + "/datc")) {
+        if (entry.path().filename().string().rfind("6.", 0) != 0) {
+            continue;
+        }
+        for (const RulesCase& c : ReadRulesCases(entry.path().string())) {
+            if (c.stage != "moves") {
+                continue;
+            }
+            for (Rules rules : {Rules::Wem, Rules::Standard}) {
+                SCOPED_TRACE(c.title +
+                             (rules == Rules::Wem ? " (WEM rules)" : " (standard rules)"));
+                Game game = CaseSituation(StandardMap(), c);
+                YesToEverything yes;
+                SeasonExplanation explanation;
+                ASSERT_TRUE(Resolve(game, yes, rules, &explanation));
+                EXPECT_EQ(ExplanationDisagreements(explanation), std::vector<std::string>{});
+                const std::optional<SeasonExplanation> again = ExplainSeason(game, rules);
+                ASSERT_TRUE(again);
+                EXPECT_EQ(sentencesOf(*again), sentencesOf(explanation));
+                ++explained;
+            }
+        }
+    }
+    EXPECT_GE(explained, 2 * 130);
+}
 
 } // namespace
 } // namespace wem::test

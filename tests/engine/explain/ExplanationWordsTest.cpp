@@ -55,8 +55,8 @@ TEST(ExplanationWords, TheDatcCasesAreExplainedWithTheirDecisiveStrengths) {
          "A(ven) - tri moves and dislodges F(tri): 3 (with A(tyr) and F(ADR); A(vie) does not "
          "count against its own country) against F(tri) with 1."},
         {"6.D.15", "RUS F(con) S F(BLA) - ank",
-         "F(con) S F(BLA) - ank is given: F(ank) - con comes from where it supports into and "
-         "does not cut it."},
+         "F(con) S F(BLA) - ank is given: F(ank) - con comes from ank, where it supports into, "
+         "and does not cut it."},
         {"6.D.15", "TUR F(ank) - con",
          "F(ank) - con fails: F(con) stays and is as strong (1 against 1); F(ank) is dislodged by "
          "F(BLA) - ank: 2 (with F(con)) against 1."},
@@ -91,6 +91,34 @@ TEST(ExplanationWords, TheDatcCasesAreExplainedWithTheirDecisiveStrengths) {
         SCOPED_TRACE(std::string(c.number) + " " + c.order);
         Game game = DatcSituation(c.number);
         EXPECT_EQ(sentenceOf(resolvedWithExplanation(game), c.order), c.sentence);
+    }
+}
+
+// The standard rules' own reasons: a support its own country attacks stands, a convoy
+// paradox fails the convoyed army, no route means no convoy.
+TEST(ExplanationWords, TheStandardRulesSayWhyInTheirOwnTerms) {
+    const DatcSentence cases[] = {
+        {"6.D.20", "ENG F(lon) S F(NTH) - ENG",
+         "F(lon) S F(NTH) - ENG is given: A(yor) - lon is of its own country and does not cut "
+         "it."},
+        {"6.D.20", "FRA F(ENG) hold",
+         "F(ENG) is dislodged by F(NTH) - ENG: 2 (with F(lon)) against 1."},
+        {"6.F.14", "FRA A(bre) - lon",
+         "A(bre) - lon fails: a convoy paradox, settled against the convoy."},
+        {"6.F.6", "ENG A(lon) - hol", "A(lon) - hol fails: no route of convoying fleets holds."},
+        {"6.E.7", "RUS F(nwy) - NTH",
+         "F(nwy) - NTH fails: F(HEL) - NTH is as strong (2 (with F(hol)) against 2 (with F(SKA); "
+         "F(yor) does not count against its own country)); standoff in NTH."},
+        {"6.C.1", "TUR F(ank) - con",
+         "F(ank) - con moves: the units moving into each other's provinces all move."},
+    };
+    for (const DatcSentence& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " " + c.order);
+        Game game = DatcSituation(c.number);
+        ScriptedQuestions questions;
+        SeasonExplanation explanation;
+        ASSERT_TRUE(Resolve(game, questions, Rules::Standard, &explanation));
+        EXPECT_EQ(sentenceOf(explanation, c.order), c.sentence);
     }
 }
 
