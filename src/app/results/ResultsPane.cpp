@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ResultsPane.h"
 
+#include "explain/ExplainSeason.h"
 #include "results/ResultLineDelegate.h"
 #include "results/ResultsModel.h"
 
@@ -66,6 +67,8 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(tr("Results"), parent) {
     m_list->setTextElideMode(Qt::ElideNone);
     m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Lines with sentences under them are taller, and the sentences wrap to the width.
+    m_list->setResizeMode(QListView::Adjust);
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     setWidget(m_list);
 
@@ -79,7 +82,16 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(tr("Results"), parent) {
     selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setShortcutContext(Qt::WidgetShortcut);
     connect(selectAll, &QAction::triggered, m_list, &QListView::selectAll);
-    m_list->addActions({copy, selectAll});
+    m_reasonsForEveryLine = new QAction(tr("&Reasons under every line"), m_list);
+    m_reasonsForEveryLine->setObjectName(QStringLiteral("actResultsReasons"));
+    m_reasonsForEveryLine->setCheckable(true);
+    m_reasonsForEveryLine->setStatusTip(
+        tr("Show why each order ended as it did under every line, not only the chosen ones"));
+    connect(m_reasonsForEveryLine, &QAction::toggled, m_model,
+            &ResultsModel::setReasonsForEveryLine);
+    auto* separator = new QAction(m_list);
+    separator->setSeparator(true);
+    m_list->addActions({copy, selectAll, separator, m_reasonsForEveryLine});
 
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ResultsPane::announceChoice);
@@ -87,8 +99,13 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(tr("Results"), parent) {
 
 void ResultsPane::showSituation(const Game& game) {
     if (m_model->setLines(SeasonResultLines(game))) {
+        m_model->setExplanation(ExplainSeason(game, m_rules));
         announceChoice();
     }
+}
+
+void ResultsPane::setRules(Rules rules) {
+    m_rules = rules;
 }
 
 void ResultsPane::setMarker(ResultMarker marker) {
@@ -120,8 +137,12 @@ void ResultsPane::copyChosenLines() const {
 void ResultsPane::announceChoice() {
     QList<int> units;
     QList<int> destinations;
+    QList<int> rows;
+    QList<int> gameTextLines;
     for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) {
         const ResultLine& line = m_model->line(index.row());
+        rows.append(index.row());
+        gameTextLines.append(line.gameTextLine);
         if (line.unitRecord != 0) {
             units.append(line.unitRecord);
         }
@@ -129,7 +150,9 @@ void ResultsPane::announceChoice() {
             destinations.append(line.destinationRecord);
         }
     }
+    m_model->setChosenRows(rows);
     emit placesChosen(units, destinations);
+    emit linesChosen(gameTextLines);
 }
 
 } // namespace wem::app
