@@ -466,6 +466,7 @@ void MainWindow::createRulesChoice() {
         }
         lblRules->setText(RulesMenu::titleOf(rules));
         m_results->setRules(rules);
+        m_results->showSituation(m_game);
     };
     connect(m_rulesMenu, &RulesMenu::rulesChanged, this, apply);
     apply(m_rulesMenu->rules());

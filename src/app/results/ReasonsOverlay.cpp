@@ -75,8 +75,19 @@ void ReasonsOverlay::addReasons(const OrderExplanation& e, const SeasonExplanati
                         static_cast<int>(k) != e.move->decisive);
         }
     }
-    if (e.move) {
+    const bool weighed = e.move && e.move->outcome != MoveOutcome::ConvoyFailed &&
+                         e.move->outcome != MoveOutcome::Paradox &&
+                         e.move->outcome != MoveOutcome::Rejected;
+    if (weighed) {
         addStrength(e.order, e.move->strength, ResultPlacesOverlay::kUnitColour, false);
+    }
+    if (e.move && e.move->convoy) {
+        addUnit(*e.move->convoy, kOpponentColour, true, QString());
+        const auto at = static_cast<std::size_t>(e.move->convoy->line) - 1;
+        if (at < season.orders.size() && season.orders[at].dislodged) {
+            const Dislodgement& fleet = *season.orders[at].dislodged;
+            addStrength(fleet.by, fleet.attack, kOpponentColour, false);
+        }
     }
     if (e.support && e.support->cutBy) {
         addUnit(*e.support->cutBy, kOpponentColour, false, tr("cut"));

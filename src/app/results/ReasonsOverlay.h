@@ -4,7 +4,8 @@
 // Draws on the map the units that decided the result lines chosen in the Results pane:
 // the supports counted (green, "+1" beside them), the units it had to beat or that beat
 // it (red, their strength beside them; the one that settled it solid, the others dashed),
-// a move that cut a support or dislodged the unit. Drawn over the map by picMap, never
+// a move that cut a support or dislodged the unit, a disrupted convoy's fleet (dashed) and
+// the move that dislodged it. Drawn over the map by picMap, never
 // into the map's image, so exports and prints never show it.
 
 #include "explain/Explanation.h"

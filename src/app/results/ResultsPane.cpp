@@ -98,8 +98,12 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(tr("Results"), parent) {
 }
 
 void ResultsPane::showSituation(const Game& game) {
-    if (m_model->setLines(SeasonResultLines(game))) {
+    const bool newLines = m_model->setLines(SeasonResultLines(game));
+    if (newLines || m_explainedBy != m_rules) {
         m_model->setExplanation(ExplainSeason(game, m_rules));
+        m_explainedBy = m_rules;
+    }
+    if (newLines) {
         announceChoice();
     }
 }

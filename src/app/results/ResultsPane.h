@@ -12,6 +12,7 @@
 
 #include <QDockWidget>
 #include <QList>
+#include <optional>
 
 class QAction;
 class QListView;
@@ -31,7 +32,7 @@ public:
 
     // Shows the situation's report; lines shown already stay, and so does their choice.
     // The explanation of its season is found again from its game text, the rules in
-    // force tried first.
+    // force tried first (again when they changed since).
     void showSituation(const Game& game);
     void setRules(Rules rules);
 
@@ -63,6 +64,7 @@ private:
     QListView* m_list;
     QAction* m_reasonsForEveryLine;
     Rules m_rules = Rules::Wem;
+    std::optional<Rules> m_explainedBy; // the rules the shown explanation was sought by
 };
 
 } // namespace wem::app

@@ -541,6 +541,14 @@ private:
             const bool paradox = std::any_of(fleets.begin(), fleets.end(),
                                              [&](int fleet) { return settledByRule(fleet); });
             move.outcome = paradox ? MoveOutcome::Paradox : MoveOutcome::ConvoyFailed;
+            // The first of its convoying fleets that was dislodged names the disruption.
+            for (int fleet : byLine(fleets)) {
+                if (const int by = dislodger(fleet); by != 0 && !paradox) {
+                    move.convoy = mentionOf(fleet);
+                    move.disruptedBy = mentionOf(by);
+                    break;
+                }
+            }
             return move;
         }
         move.strength = attackOf(u);

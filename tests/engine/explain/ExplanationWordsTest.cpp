@@ -95,7 +95,7 @@ TEST(ExplanationWords, TheDatcCasesAreExplainedWithTheirDecisiveStrengths) {
 }
 
 // The standard rules' own reasons: a support its own country attacks stands, a convoy
-// paradox fails the convoyed army, no route means no convoy.
+// paradox fails the convoyed army, a dislodged fleet breaks the route.
 TEST(ExplanationWords, TheStandardRulesSayWhyInTheirOwnTerms) {
     const DatcSentence cases[] = {
         {"6.D.20", "ENG F(lon) S F(NTH) - ENG",
@@ -105,7 +105,9 @@ TEST(ExplanationWords, TheStandardRulesSayWhyInTheirOwnTerms) {
          "F(ENG) is dislodged by F(NTH) - ENG: 2 (with F(lon)) against 1."},
         {"6.F.14", "FRA A(bre) - lon",
          "A(bre) - lon fails: a convoy paradox, settled against the convoy."},
-        {"6.F.6", "ENG A(lon) - hol", "A(lon) - hol fails: no route of convoying fleets holds."},
+        {"6.F.6", "ENG A(lon) - hol",
+         "A(lon) - hol fails: its convoy F(NTH) C A(lon) - hol is disrupted, F(NTH) dislodged by "
+         "F(SKA) - NTH."},
         {"6.E.7", "RUS F(nwy) - NTH",
          "F(nwy) - NTH fails: F(HEL) - NTH is as strong (2 (with F(hol)) against 2 (with F(SKA); "
          "F(yor) does not count against its own country)); standoff in NTH."},
