@@ -184,13 +184,13 @@ void MovementRecorder::convoyDisrupted(const Game& game, int move, int convoy) {
     m_noted[static_cast<std::size_t>(move)].disruptedConvoy = convoy;
 }
 
-std::vector<OrderExplanation> MovementRecorder::explain(const Game& game) const {
-    std::vector<Noted> noted = m_noted;
+std::vector<OrderExplanation> MovementRecorder::explain(const Game& game) {
+    std::vector<Noted> noted = std::move(m_noted);
     noted.resize(static_cast<std::size_t>(game.orders.count()) + 1);
     std::vector<OrderExplanation> explained;
     for (int i = 1; i <= game.orders.count(); ++i) {
         const Order& o = game.orders[i];
-        const Noted& n = noted[static_cast<std::size_t>(i)];
+        Noted& n = noted[static_cast<std::size_t>(i)];
         OrderExplanation e;
         e.order = MentionOf(game, i);
         e.kind = kindOf(o);
@@ -202,7 +202,7 @@ std::vector<OrderExplanation> MovementRecorder::explain(const Game& game) const 
         }
         if (e.kind == OrderKind::Move) {
             if (n.move) {
-                e.move = n.move;
+                e.move = std::move(n.move);
             } else {
                 MoveExplanation move;
                 move.destination = o.location2;

@@ -40,8 +40,9 @@ public:
     void cut(const Game& game, int support, int move);
     void convoyDisrupted(const Game& game, int move, int convoy);
 
-    // The explanation of every order, after ApplyMoves and before the orders are cleared.
-    std::vector<OrderExplanation> explain(const Game& game) const;
+    // The explanation of every order, after ApplyMoves and before the orders are cleared;
+    // the notes are handed over, so it is asked once.
+    std::vector<OrderExplanation> explain(const Game& game);
 
 private:
     void ensureSize(const Game& game);
