@@ -6,6 +6,7 @@
 #include "model/OrderText.h"
 #include "orders/OrderSyntax.h"
 #include "orders/Resolve.h"
+#include "phases/CivilDisorder.h"
 #include "phases/RetreatResolution.h"
 
 #include <string>
@@ -241,6 +242,13 @@ std::vector<AdjustmentExplanation> explainAdjustments(const Game& resolved) {
             e.result = words == std::string::npos ? "" : line.substr(words + 2);
             e.outcome =
                 e.result.empty() ? AdjustmentOutcome::CarriedOut : AdjustmentOutcome::CivilDisorder;
+            const std::size_t open = e.text.find('(');
+            const std::size_t close = e.text.find(')', open);
+            if (e.outcome == AdjustmentOutcome::CivilDisorder && open != std::string::npos &&
+                close != std::string::npos) {
+                e.distance = HomeCentreDistance(resolved, e.text.substr(0, 3),
+                                                e.text.substr(open + 1, close - open - 1));
+            }
         }
         explained.push_back(e);
     }
@@ -265,9 +273,17 @@ std::optional<SeasonExplanation> explainBy(const Game& resolved,
 } // namespace
 
 std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules) {
-    const std::vector<std::string> lines = movementLines(resolved);
-    if (lines.empty() || resolved.stage == "moves") {
+    if (resolved.stage == "moves") {
         return std::nullopt;
+    }
+    const std::vector<std::string> lines = movementLines(resolved);
+    if (lines.empty()) {
+        // A season that began at its adjustments (a position set up by hand).
+        std::vector<AdjustmentExplanation> adjustments = explainAdjustments(resolved);
+        if (adjustments.empty()) {
+            return std::nullopt;
+        }
+        return SeasonExplanation{rules, {}, {}, std::move(adjustments)};
     }
     if (auto explanation = explainBy(resolved, lines, rules)) {
         return explanation;

@@ -15,9 +15,10 @@
 
 namespace wem {
 
-// Nothing when the game text holds no resolved movement phase, or when neither rule set
-// (`rules` first) writes its movement lines again as they stand: an explanation is only
-// given for the outcome the game text shows.
+// Nothing when the game text holds no resolved phase (an adjustment phase alone gives its
+// adjustments, under `rules`), or when neither rule set (`rules` first) writes its
+// movement lines again as they stand: an explanation is only given for the outcome the
+// game text shows.
 std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules);
 
 } // namespace wem

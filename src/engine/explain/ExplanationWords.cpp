@@ -303,7 +303,12 @@ std::string ExplainAdjustment(const AdjustmentExplanation& adjustment) {
         return order + " is not carried out" +
                (adjustment.result.empty() ? "" : ": " + adjustment.result) + ".";
     case AdjustmentOutcome::CivilDisorder:
-        return order + ": civil disorder, its country ordered too few disbands.";
+        return order + ": civil disorder, its country ordered too few disbands" +
+               (adjustment.distance < 0 ? std::string()
+                                        : "; " + std::to_string(adjustment.distance) +
+                                              (adjustment.distance == 1 ? " step" : " steps") +
+                                              " from a home supply centre") +
+               ".";
     case AdjustmentOutcome::CarriedOut:
         break;
     }

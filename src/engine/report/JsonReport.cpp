@@ -363,6 +363,7 @@ std::string adjustments(const Game& game, const SeasonExplanation& explanation) 
                             .text("order", a.text)
                             .text("outcome", adjustmentWord(a.outcome))
                             .text("result", a.result)
+                            .raw("distance", a.distance >= 0 ? std::to_string(a.distance) : "null")
                             .text("explanation", ExplainAdjustment(a))
                             .json());
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain/ExplanationWords.h"
 
+#include "explain/ExplainSeason.h"
 #include "orders/Resolve.h"
+#include "phases/AdjustmentResolution.h"
 #include "phases/RetreatResolution.h"
 #include "support/GameViews.h"
 #include "support/RulesCases.h"
@@ -168,9 +170,31 @@ TEST(ExplanationWords, AdjustmentsSayWhetherTheyWereCarriedOut) {
     EXPECT_EQ(
         ExplainAdjustment({0, "ENG build F(lon)", AdjustmentOutcome::Rejected, "too many units"}),
         "ENG build F(lon) is not carried out: too many units.");
-    EXPECT_EQ(
-        ExplainAdjustment({0, "RUS disband A(swe)", AdjustmentOutcome::CivilDisorder, "unordered"}),
-        "RUS disband A(swe): civil disorder, its country ordered too few disbands.");
+}
+
+// The civil disorder removals of the rules cases, explained from the game text they leave,
+// with the steps that made the unit the farthest from home.
+TEST(ExplanationWords, CivilDisorderSaysHowFarTheUnitStoodFromHome) {
+    const std::vector<RulesCase> cases =
+        ReadRulesCases(std::string(WEM_FIXTURE_DIR) + "/rules/adjustments.txt");
+    ASSERT_GE(cases.size(), 2u);
+    const std::pair<const char*, const char*> expected[] = {
+        {"RUS disband A(swe)", "RUS disband A(swe): civil disorder, its country ordered too few "
+                               "disbands; 2 steps from a home supply centre."},
+        {"ITA disband A(sil)", "ITA disband A(sil): civil disorder, its country ordered too few "
+                               "disbands; 3 steps from a home supply centre."},
+    };
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(cases[k].title);
+        Game game = CaseSituation(StandardMap(), cases[k]);
+        ScriptedQuestions questions;
+        ASSERT_TRUE(ResolveAdjustments(game, questions, Rules::Standard));
+        const std::optional<SeasonExplanation> explanation = ExplainSeason(game, Rules::Standard);
+        ASSERT_TRUE(explanation);
+        ASSERT_EQ(explanation->adjustments.size(), 1u);
+        EXPECT_EQ(explanation->adjustments[0].text, expected[k].first);
+        EXPECT_EQ(ExplainAdjustment(explanation->adjustments[0]), expected[k].second);
+    }
 }
 
 } // namespace
