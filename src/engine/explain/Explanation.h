@@ -2,8 +2,8 @@
 #pragma once
 
 // Why each order of a season ended as it did, as values: the strengths, the supports
-// behind them and the units that decided. The adjudicators fill it while they decide and
-// never read it back; the sentences, the report's data and the window's map read it.
+// behind them and the units that decided. The adjudicators fill it from their decisions
+// and never read it back; the sentences, the report's data and the window's map read it.
 
 #include "orders/Rules.h"
 
