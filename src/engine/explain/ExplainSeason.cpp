@@ -9,6 +9,7 @@
 #include "phases/CivilDisorder.h"
 #include "phases/RetreatResolution.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,19 @@ bool isMovementLine(const std::string& line) {
     return line.starts_with("  ") || line.starts_with("[ ");
 }
 
-// The order text of a movement result line: "[ text ]  result..." or "  text  result...".
+// The order text of a movement result line: "[ text ]  result..." or "  text  " (an
+// order that stood has no result words), each perhaps followed by the retreat words. The
+// result and the retreat words never hold " ]  ", an order's text may, and double blanks.
 std::string orderTextOf(const std::string& line) {
-    const std::size_t end = line.starts_with("[ ") ? line.find(" ]  ", 2) : line.find("  ", 2);
-    return line.substr(2, end == std::string::npos ? std::string::npos : end - 2);
+    std::size_t end = std::string::npos;
+    if (line.starts_with("[ ")) {
+        end = line.rfind(" ]  ");
+    } else if (line.ends_with("  ")) {
+        end = line.size() - 2;
+    } else {
+        end = std::min(line.find("   retreat "), line.find("   disband"));
+    }
+    return end == std::string::npos || end < 2 ? line.substr(2) : line.substr(2, end - 2);
 }
 
 std::vector<std::string> movementLines(const Game& game) {
@@ -58,6 +68,15 @@ bool stillOnTheBoard(const Game& resolved, const Order& order) {
     return false;
 }
 
+// The line of a hold order the checks added for a unit without one: the unit's
+// description and " unordered; hold", standing or dislodged (a line the user wrote so is
+// refused by the form check, and says so).
+bool isHoldOfUnorderedUnit(const std::string& line, const Order& split) {
+    const std::string text =
+        split.country + " " + split.unitType + "(" + split.location + ") unordered; hold";
+    return line == "  " + text + "  " || line.starts_with("[ " + text + " ]  dislodged");
+}
+
 // Where the unit a line names stood: the season's start of a unit still on the board in
 // that province (the standard rules read a line with another coast as the unit's), else
 // the line's location.
@@ -83,11 +102,11 @@ Game seasonStart(const Game& resolved, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         Order order;
         order.text = orderTextOf(line);
+        SplitOrder(order);
         // The hold orders of unordered units come again from the checks, in units order.
-        if (!order.text.ends_with(" unordered; hold")) {
+        if (!isHoldOfUnorderedUnit(line, order)) {
             start.orders.append(order);
         }
-        SplitOrder(order);
         if (rejectedAs(line, "no such unit") || !wellFormedUnit(start, order) ||
             (rejectedAs(line, "syntax error") && !stillOnTheBoard(resolved, order))) {
             continue;

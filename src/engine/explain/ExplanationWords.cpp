@@ -181,6 +181,9 @@ std::string heldAgainst(const SeasonExplanation& season, const OrderExplanation&
 }
 
 std::string holdWords(const SeasonExplanation& season, const OrderExplanation& e) {
+    if (!e.result.empty() && e.result != "dislodged") {
+        return orderWords(e.order) + " is not carried out: " + e.result;
+    }
     const bool unordered = e.order.text.ends_with(" unordered; hold");
     std::string words = e.order.unit + (unordered ? " has no order and holds" : " holds");
     if (!e.attackedBy.empty()) {
