@@ -35,6 +35,7 @@
 #include "orders/OrderExchange.h"
 #include "orders/OrdersPanel.h"
 #include "orders/PasteCommand.h"
+#include "orders/RepairCommand.h"
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
 #include "recovery/RecoveryKeeper.h"
@@ -71,6 +72,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -105,8 +107,11 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     : QMainWindow(parent), m_programFolder(std::move(programFolder)),
       m_settingsFile(SettingsFilePath(m_programFolder, false)), m_layers(m_programFolder),
       m_windowQuestions(std::make_unique<WindowQuestions>(this)),
-      m_fileDialogs(std::make_unique<GameFileDialogs>()), m_questions(m_windowQuestions.get()),
-      m_fileChooser(m_fileDialogs.get()),
+      m_fileDialogs(std::make_unique<GameFileDialogs>()),
+      m_commandDialogs(std::make_unique<CommandFileDialogs>()),
+      m_printDialog(std::make_unique<PrintDialogChooser>()), m_questions(m_windowQuestions.get()),
+      m_fileChooser(m_fileDialogs.get()), m_commandFileChooser(m_commandDialogs.get()),
+      m_printerChooser(m_printDialog.get()),
       m_dialogEditors(std::make_unique<DialogEditors>(
           m_game, [this] { return viewOptions().style; }, this)),
       m_positionEditors(m_dialogEditors.get()),
@@ -142,6 +147,11 @@ void MainWindow::setQuestions(Questions* questions) {
 
 void MainWindow::setFileChooser(FileChooser* chooser) {
     m_fileChooser = chooser != nullptr ? chooser : m_fileDialogs.get();
+}
+
+void MainWindow::setOutputChoosers(CommandFileChooser* files, PrinterChooser* printer) {
+    m_commandFileChooser = files != nullptr ? files : m_commandDialogs.get();
+    m_printerChooser = printer != nullptr ? printer : m_printDialog.get();
 }
 
 void MainWindow::setRecoveryFolder(const QString& folder) {
@@ -319,9 +329,8 @@ void MainWindow::createRecentFiles() {
     m_recentFiles = new RecentFiles(
         *menu, [this]() -> Questions& { return *m_questions; }, this);
     connect(m_recentFiles, &RecentFiles::openRequested, this, [this](const QString& path) {
-        if (maybeSave() && OpenGameFile(path)) {
-            mnuFileSave->setEnabled(true);
-            m_history->takeWithoutStep();
+        if (maybeSave()) {
+            OpenGameFile(path);
         }
     });
 }
@@ -475,7 +484,8 @@ void MainWindow::createRulesChoice() {
         m_disagreements.compare(beforeResolve, m_game, m_rulesMenu->rules());
     });
     m_results->setMarker(
-        [this](const ResultLine& line) { return m_disagreements.markOf(line, m_game); });
+        [this](const ResultLine& line) { return m_disagreements.markOf(line, m_game); },
+        [this] { return m_disagreements.legend(); });
 }
 
 // View > Results shows or hides the pane; it is shown at the first start.
@@ -512,6 +522,10 @@ void MainWindow::connectStatusLine() {
          std::initializer_list<OrderLinesPanel*>{fraOrders, fraRetreats, fraAdjustments}) {
         connect(panel, &OrderLinesPanel::notEntered, m_status,
                 [this](const QString& example) { m_status->explain(NotEnteredText(example)); });
+        connect(panel, &OrderLinesPanel::lineMarked, m_status,
+                [this](const QString& line, const QString& verdict) {
+                    m_status->explain(MarkedLineText(line, verdict));
+                });
         // A resolution starts the next stage: what was explained before is over.
         connect(panel, &OrderLinesPanel::resolved, m_status, [this] { m_status->explain({}); });
     }
@@ -591,6 +605,14 @@ void MainWindow::createOutputCommands() {
                 m_status->explain(PastedText(entered, skipped, firstLine, first));
             });
     connect(paste, &PasteCommand::ordersPasted, this, [this] { situationChanged(tr("Paste")); });
+    auto* repair = new RepairCommand(m_game, *fraOrders, m_programFolder, this);
+    connect(repair, &RepairCommand::repaired, this,
+            [this](const QString& line, const QString& repaired) {
+                situationChanged(tr("Repair"));
+                m_status->explain(RepairedText(line, repaired));
+            });
+    connect(repair, &RepairCommand::notRepaired, m_status,
+            [this](const QString& line) { m_status->explain(NotRepairedText(line)); });
     m_animation =
         new AnimationPlayer(*this, *picMap, *lblFileName,
                             *qobject_cast<QBoxLayout*>(m_panelPlace->layout()), m_programFolder);
@@ -601,26 +623,25 @@ void MainWindow::createOutputCommands() {
     connect(mnuFileAnimateMove, &QAction::enabledChanged, mnuFileExportAnimation,
             &QAction::setEnabled);
     connect(mnuFileExportAnimation, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
         ExportAnimation(m_game, viewOptions(), m_programFolder,
-                        SeededUniformRandom(std::random_device{}()), *m_questions, dialogs, this);
+                        SeededUniformRandom(std::random_device{}()), *m_questions,
+                        *m_commandFileChooser, this);
     });
-    connect(mnuFilePrint, &QAction::triggered, this,
-            [this] { PrintCommand(this, picMap->image(), m_game, m_programFolder, *m_questions); });
+    connect(mnuFilePrint, &QAction::triggered, this, [this] {
+        PrintCommand(this, picMap->image(), m_game, *m_questions, *m_printerChooser);
+    });
     connect(mnuFileExportText, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
         // The sentences go with the Results pane's choice of showing them under every line.
         const std::optional<SeasonExplanation>& explanation = m_results->model().explanation();
         const bool reasons = m_results->reasonsForEveryLineAction()->isChecked() && explanation;
-        ExportText(m_game, *m_questions, dialogs, this, OpenInTextEditor,
+        ExportText(m_game, *m_questions, *m_commandFileChooser, this, OpenInTextEditor,
                    reasons ? &*explanation : nullptr);
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
         ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder}, *m_questions,
-                     dialogs, ChooseResolution, this);
+                     *m_commandFileChooser, ChooseResolution, this);
     });
-    connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game, *m_questions); });
+    connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game); });
     connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap->image()); });
 }
 
@@ -652,7 +673,8 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
                           Questions::Icon::Critical);
         return false;
     }
-    LoadProvinceIndex();
+    // Read once the first map is shown: the picture takes longer than drawing the map.
+    QTimer::singleShot(0, this, &MainWindow::LoadProvinceIndex);
     BuildHelpMenu();
     AddAboutItems(*mnuHelp, this);
     ReadSettings();
@@ -913,15 +935,17 @@ void MainWindow::mnuFileOpen_Click() {
     if (!choice) {
         return;
     }
-    mnuFileSave->setEnabled(!choice->readOnly);
-    if (!OpenGameFile(choice->path)) {
-        m_history->takeWithoutStep();
-    }
+    OpenGameFile(choice->path, !choice->readOnly);
 }
 
-bool MainWindow::OpenGameFile(const QString& path) {
+// Save takes the read-only choice only when the situation is replaced: a file that cannot
+// be read leaves the game and its Save state as they were.
+bool MainWindow::OpenGameFile(const QString& path, bool saveEnabled) {
     const GameFileReadResult result =
         ReadGameFile(m_game, path.toStdString(), dataFolder(), *m_questions);
+    if (result.outcome != GameFileReadResult::Outcome::Failed) {
+        mnuFileSave->setEnabled(saveEnabled);
+    }
     switch (result.outcome) {
     case GameFileReadResult::Outcome::Read:
         setFileName(path);
@@ -929,6 +953,9 @@ bool MainWindow::OpenGameFile(const QString& path) {
         afterSituationChange();
         rememberFileSituation();
         m_history->clear();
+        if (result.unwritable) {
+            m_questions->tell(result.unwritable->message() + ".", Questions::Icon::Exclamation);
+        }
         return true;
     case GameFileReadResult::Outcome::UnknownProvince:
         setFileName(QString());

@@ -6,6 +6,7 @@
 #include "CommandLineParser.h"
 #include "game/ProgramVersion.h"
 #include "model/DataFolder.h"
+#include "platform/Platform.h"
 
 #include <filesystem>
 #include <iostream>
@@ -21,9 +22,8 @@ const std::vector<Option> kProgramOptions = {
 namespace {
 
 std::string executableFolder(const char* argv0) {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
+    const std::filesystem::path self = platform::ExecutablePath();
+    if (!self.empty()) {
         return self.parent_path().string();
     }
     return std::filesystem::absolute(argv0).parent_path().string();
@@ -76,6 +76,7 @@ int runParsed(ParsedCommandLine& parsed, const char* argv0,
 } // namespace
 
 int RunCommandLine(int argc, char** argv, std::span<const Command* const> commands) {
+    platform::UseBinaryStdio(); // a report's CR LF stays CR LF, and "-" carries a file's bytes
     ParsedCommandLine parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commands);
     return runParsed(parsed, argv[0], commands);

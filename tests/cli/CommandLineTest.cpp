@@ -2,6 +2,7 @@
 #include "CliRun.h"
 #include "game/ProgramVersion.h"
 #include "model/TextFile.h"
+#include "support/SpecialFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,7 +21,8 @@ using test::TempFolder;
 
 const std::string kResolveUsage =
     "usage: wem-cli [--data DIR] resolve IN OUT [--orders FILE] [--yes] [--no]";
-const std::string kMissingData = "wem-cli: error: /nonexistent/prov.dat: ";
+const std::string kMissingData =
+    "wem-cli: error: " + (fs::path("/nonexistent") / "prov.dat").make_preferred().string() + ": ";
 
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
@@ -147,10 +149,10 @@ TEST_F(WemCliCommandLine, EachCommandLineGivesItsStatusAndFirstLines) {
          "wem-cli: error: stdin holds an input, so it cannot answer questions",
          gameFile},
         {"a device as OUT",
-         {"new", "/dev/full"},
+         {"new", test::kDeviceFile},
          1,
          "",
-         "wem-cli: error: /dev/full: not a regular file"},
+         std::string("wem-cli: error: ") + test::kDeviceFile + ": not a regular file"},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,21 +18,22 @@ TEST(InstalledWemCli, FindsTheMapDataInTheInstalledDataFolder) {
     const fs::path share = (bin / kInstalledDataFolder).lexically_normal();
     fs::create_directories(bin);
     fs::create_directories(share);
-    fs::copy_file(WEM_CLI_PATH, bin / "wem-cli");
+    const fs::path installedCli = bin / fs::path(WEM_CLI_PATH).filename(); // wem-cli(.exe)
+    fs::copy_file(WEM_CLI_PATH, installedCli);
     for (const char* name : {"prov.dat", "conna.dat", "connf.dat", "fixnames.dat", "start.dat"}) {
         fs::copy_file(fs::path(WEM_DATA_DIR) / name, share / name);
     }
 
     test::TempFolder work;
     const test::RunResult installed =
-        test::runProgram((bin / "wem-cli").string(), work, {"new", "installed.wem"});
+        test::runProgram(installedCli.string(), work, {"new", "installed.wem"});
     ASSERT_EQ(installed.status, 0) << installed.err;
     ASSERT_EQ(test::runCli(work, {"new", "built.wem"}).status, 0);
     EXPECT_EQ(work.read("installed.wem"), work.read("built.wem"));
 
     fs::remove(share / "prov.dat");
     const test::RunResult missing =
-        test::runProgram((bin / "wem-cli").string(), work, {"new", "none.wem"});
+        test::runProgram(installedCli.string(), work, {"new", "none.wem"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find((bin / "prov.dat").string()), std::string::npos) << missing.err;
 }

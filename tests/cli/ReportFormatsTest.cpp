@@ -3,7 +3,6 @@
 #include "support/TextLines.h"
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -66,18 +65,14 @@ std::string visibleMarkdownText(const std::string& markdown) {
     return text;
 }
 
-// What a command prints (stdout and stderr) and its exit status.
-std::pair<int, std::string> commandOutput(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return {-1, "cannot start: " + command};
-    }
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        output += buffer;
-    }
-    return {pclose(pipe), output};
+// What a validator prints (stdout, then stderr) and its exit status.
+std::pair<int, std::string> validatorOutput(const TempFolder& folder, const std::string& program,
+                                            const std::vector<std::string>& words) {
+    folder.write("no-input.txt", "");
+    const test::ChildFiles files = {folder.file("no-input.txt"), folder.file("found.txt"),
+                                    folder.file("said.txt")};
+    const int status = test::runChild(program, words, folder.path(), files);
+    return {status, folder.read("found.txt") + folder.read("said.txt")};
 }
 
 // What two validators find wrong with the document, "" when neither finds anything: HTML
@@ -85,14 +80,14 @@ std::pair<int, std::string> commandOutput(const std::string& command) {
 // of the HTML standard. scripts/install-packages installs both (tidy, python3-html5lib).
 std::string htmlFindings(const TempFolder& folder, const std::string& html) {
     const std::string path = folder.write("checked.html", html);
-    std::string tidyCommand = "tidy -q -e --show-info no";
-    test::appendQuoted(tidyCommand, path);
-    std::string parserCommand =
-        "/usr/bin/python3 -c 'import html5lib, sys; "
-        "html5lib.HTMLParser(strict=True).parse(open(sys.argv[1], \"rb\").read())'";
-    test::appendQuoted(parserCommand, path);
-    const auto [tidyStatus, tidy] = commandOutput(tidyCommand);
-    const auto [parserStatus, parser] = commandOutput(parserCommand);
+    const auto [tidyStatus, tidy] =
+        validatorOutput(folder, "/usr/bin/tidy", {"-q", "-e", "--show-info", "no", path});
+    const auto [parserStatus, parser] =
+        validatorOutput(folder, "/usr/bin/python3",
+                        {"-c",
+                         "import html5lib, sys; "
+                         "html5lib.HTMLParser(strict=True).parse(open(sys.argv[1], \"rb\").read())",
+                         path});
     std::string findings;
     if (tidyStatus != 0 || !tidy.empty()) {
         findings += "tidy (" + std::to_string(tidyStatus) + "): " + tidy;
@@ -107,32 +102,60 @@ RunResult report(const TempFolder& folder, const std::string& game, const char* 
     return runCli(folder, {"report", game, "--format", format});
 }
 
-// The committed games' reports, each season of them: every format has the text's words,
-// and the HTML is a valid document.
-TEST(WemCliReportFormats, TheGamesReportsInEveryFormatHaveTheTextsWordsAndValidHtml) {
-    TempFolder folder;
-    int reports = 0;
+// The game files of the committed games, each season of them.
+std::vector<std::string> committedGameFiles() {
+    std::vector<std::string> paths;
     for (const char* game : {"classic", "clashes"}) {
         for (const auto& entry :
              fs::directory_iterator(fs::path(WEM_FIXTURE_DIR) / "games" / game / "expected")) {
-            if (entry.path().extension() != ".wem") {
-                continue;
+            if (entry.path().extension() == ".wem") {
+                paths.push_back(entry.path().string());
             }
-            SCOPED_TRACE(entry.path().string());
-            const RunResult text = runCli(folder, {"report", entry.path().string()});
-            const RunResult markdown = report(folder, entry.path().string(), "markdown");
-            const RunResult html = report(folder, entry.path().string(), "html");
-            ASSERT_EQ(text.status, 0) << text.err;
-            ASSERT_EQ(markdown.status, 0) << markdown.err;
-            ASSERT_EQ(html.status, 0) << html.err;
-            EXPECT_EQ(report(folder, entry.path().string(), "text").out, text.out);
-            EXPECT_EQ(test::WordsOf(visibleMarkdownText(markdown.out)), test::WordsOf(text.out));
-            EXPECT_EQ(test::WordsOf(visibleHtmlText(html.out)), test::WordsOf(text.out));
-            EXPECT_EQ(htmlFindings(folder, html.out), "");
-            ++reports;
         }
     }
-    EXPECT_GE(reports, 10);
+    return paths;
+}
+
+// A game whose title holds the characters that markup escapes.
+std::string gameWithMarkupTitle(const TempFolder& folder) {
+    EXPECT_EQ(runCli(folder, {"new", "a.wem"}).status, 0);
+    std::string file = folder.read("a.wem");
+    const std::string title = "\"KORVANTIS\"";
+    file.replace(file.find(title), title.size(), "\"Tom & Jerry's <club> 1901\"");
+    return folder.write("a.wem", file);
+}
+
+// The committed games' reports, each season of them: every format has the text's words.
+TEST(WemCliReportFormats, TheGamesReportsInEveryFormatHaveTheTextsWords) {
+    TempFolder folder;
+    const std::vector<std::string> games = committedGameFiles();
+    for (const std::string& game : games) {
+        SCOPED_TRACE(game);
+        const RunResult text = runCli(folder, {"report", game});
+        const RunResult markdown = report(folder, game, "markdown");
+        const RunResult html = report(folder, game, "html");
+        ASSERT_EQ(text.status, 0) << text.err;
+        ASSERT_EQ(markdown.status, 0) << markdown.err;
+        ASSERT_EQ(html.status, 0) << html.err;
+        EXPECT_EQ(report(folder, game, "text").out, text.out);
+        EXPECT_EQ(test::WordsOf(visibleMarkdownText(markdown.out)), test::WordsOf(text.out));
+        EXPECT_EQ(test::WordsOf(visibleHtmlText(html.out)), test::WordsOf(text.out));
+    }
+    EXPECT_GE(games.size(), 10u);
+}
+
+// Every HTML report of the committed games, and one of a title with markup characters, is a
+// valid document.
+TEST(WemCliReportFormats, TheHtmlReportsAreValidDocuments) {
+    TempFolder folder;
+    std::vector<std::string> games = committedGameFiles();
+    games.push_back(gameWithMarkupTitle(folder));
+    for (const std::string& game : games) {
+        SCOPED_TRACE(game);
+        const RunResult html = report(folder, game, "html");
+        ASSERT_EQ(html.status, 0) << html.err;
+        EXPECT_EQ(htmlFindings(folder, html.out), "");
+    }
 }
 
 // What python3's json module finds wrong with the document against the shape the README
@@ -140,35 +163,30 @@ TEST(WemCliReportFormats, TheGamesReportsInEveryFormatHaveTheTextsWordsAndValidH
 // line, result and explanation, the reasons beside them.
 std::string jsonFindings(const TempFolder& folder, const std::string& json) {
     const std::string path = folder.write("checked.json", json);
-    std::string command =
-        "/usr/bin/python3 -c '"
-        "import json, sys\n"
-        "d = json.load(open(sys.argv[1], encoding=\"utf-8\"))\n"
-        "assert d[\"version\"] == 1\n"
-        "for key in (\"title\", \"season\", \"stage\"):\n"
-        "    assert isinstance(d[key], str), key\n"
-        "assert isinstance(d[\"year\"], int)\n"
-        "assert d[\"rules\"] in (None, \"wem\", \"standard\")\n"
-        "assert isinstance(d[\"situation\"][\"units\"], list)\n"
-        "assert isinstance(d[\"situation\"][\"centres\"], list)\n"
-        "for array in (\"orders\", \"retreats\", \"adjustments\"):\n"
-        "    for item in d[array]:\n"
-        "        for key in (\"line\", \"result\", \"explanation\"):\n"
-        "            assert isinstance(item[key], str), (array, key)\n"
-        "        assert isinstance(item[\"gameTextLine\"], int)\n"
-        "        assert d[\"rules\"] is None or item[\"explanation\"], item\n"
-        "for order in d[\"orders\"]:\n"
-        "    if d[\"rules\"]:\n"
-        "        assert order[\"kind\"] in (\"move\", \"support\", \"convoy\", "
-        "\"hold\")\n"
-        "        assert (order[\"move\"] is not None) == (order[\"kind\"] == "
-        "\"move\")\n"
-        "        if order[\"move\"]:\n"
-        "            assert isinstance(order[\"move\"][\"strength\"][\"value\"], int)\n"
-        "'";
-    test::appendQuoted(command, path);
-    const auto [status, output] = commandOutput(command);
-    return status == 0 && output.empty() ? "" : output;
+    const char* script = "import json, sys\n"
+                         "d = json.load(open(sys.argv[1], encoding='utf-8'))\n"
+                         "assert d['version'] == 1\n"
+                         "for key in ('title', 'season', 'stage'):\n"
+                         "    assert isinstance(d[key], str), key\n"
+                         "assert isinstance(d['year'], int)\n"
+                         "assert d['rules'] in (None, 'wem', 'standard')\n"
+                         "assert isinstance(d['situation']['units'], list)\n"
+                         "assert isinstance(d['situation']['centres'], list)\n"
+                         "for array in ('orders', 'retreats', 'adjustments'):\n"
+                         "    for item in d[array]:\n"
+                         "        for key in ('line', 'result', 'explanation'):\n"
+                         "            assert isinstance(item[key], str), (array, key)\n"
+                         "        assert isinstance(item['gameTextLine'], int)\n"
+                         "        assert d['rules'] is None or item['explanation'], item\n"
+                         "for order in d['orders']:\n"
+                         "    if d['rules']:\n"
+                         "        assert order['kind'] in ('move', 'support', 'convoy', 'hold')\n"
+                         "        assert (order['move'] is not None) == (order['kind'] == 'move')\n"
+                         "        if order['move']:\n"
+                         "            assert isinstance(order['move']['strength']['value'], int)\n";
+    const auto [status, output] = validatorOutput(folder, "/usr/bin/python3", {"-c", script, path});
+    return status == 0 && output.empty() ? ""
+                                         : "python3 (" + std::to_string(status) + "): " + output;
 }
 
 // With --explain the Markdown and HTML carry a sentence under every order line, the HTML
@@ -231,19 +249,13 @@ TEST(WemCliReportFormats, ExplainIsRefusedForTheTextReport) {
 
 TEST(WemCliReportFormats, ATitleWithMarkupCharactersComesOutAsWritten) {
     TempFolder folder;
-    ASSERT_EQ(runCli(folder, {"new", "a.wem"}).status, 0);
-    std::string file = folder.read("a.wem");
-    const std::string title = "\"KORVANTIS\"";
-    file.replace(file.find(title), title.size(), "\"Tom & Jerry's <club> 1901\"");
-    folder.write("a.wem", file);
-
-    const RunResult html = report(folder, "a.wem", "html");
+    const std::string game = gameWithMarkupTitle(folder);
+    const RunResult html = report(folder, game, "html");
     ASSERT_EQ(html.status, 0) << html.err;
     EXPECT_NE(html.out.find("<h1>Tom &amp; Jerry&#39;s &lt;club&gt; 1901</h1>"), std::string::npos)
         << html.out;
-    EXPECT_EQ(htmlFindings(folder, html.out), "");
     EXPECT_EQ(test::WordsOf(visibleHtmlText(html.out)),
-              test::WordsOf(runCli(folder, {"report", "a.wem"}).out));
+              test::WordsOf(runCli(folder, {"report", game}).out));
 }
 
 TEST(WemCliReportFormats, AnUnknownFormatIsBadUsage) {

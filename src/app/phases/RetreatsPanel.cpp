@@ -6,6 +6,7 @@
 #include "model/OrderText.h"
 #include "orders/LineListEditor.h"
 #include "orders/PanelButton.h"
+#include "phases/CheckPhaseLines.h"
 #include "phases/RetreatResolution.h"
 
 #include <QLineEdit>
@@ -65,6 +66,7 @@ void RetreatsPanel::MapDoubleClick() {
 
 void RetreatsPanel::butRetreatOK_Click() {
     if (m_editor->enterLine()) {
+        explainEntered();
         m_entry.awaitingUnit = true;
         emit linesChanged(tr("Enter retreat"));
     } else {
@@ -99,6 +101,10 @@ void RetreatsPanel::butRetreatsResolve_Click() {
 
 ClickTarget RetreatsPanel::nextClickTarget() const {
     return NextClickTarget(lineBox()->text().toStdString(), m_entry.awaitingUnit);
+}
+
+LineCheck RetreatsPanel::checkLines() const {
+    return CheckRetreatLines(m_game, m_game.retreatList, m_rules);
 }
 
 } // namespace wem::app

@@ -32,16 +32,30 @@ QFont ResultLineDelegate::reasonFont(const QStyleOptionViewItem& option) const {
     return font;
 }
 
-// Where the sentences go, below the line: wrapped to the visible width of the view, as
-// it is with its vertical scroll bar, so that the lines keep their height when the
-// sentences make the bar appear.
-QRect ResultLineDelegate::reasonRect(const QStyleOptionViewItem& option,
-                                     const QString& reason) const {
-    const int left = kMarkMargin + kReasonIndent;
+// The width the view gives its lines: its viewport's, as it is with its vertical scroll
+// bar, so that the lines keep their height when the sentences make the bar appear.
+int ResultLineDelegate::usableWidth() const {
     const QScrollBar* bar = m_view->verticalScrollBar();
     const int barWidth =
         bar->isVisible() ? 0 : m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int width = std::max(120, m_view->viewport()->width() - barWidth - left - 6);
+    return m_view->viewport()->width() - barWidth;
+}
+
+// The line alone: in a view that wraps its lines, as high as its words need at its width.
+QSize ResultLineDelegate::lineSize(const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    QStyleOptionViewItem line = option;
+    if (line.features.testFlag(QStyleOptionViewItem::WrapText)) {
+        line.rect = QRect(0, 0, std::max(1, usableWidth() - kMarkMargin), 1);
+    }
+    return QStyledItemDelegate::sizeHint(line, index) + QSize(kMarkMargin, 0);
+}
+
+// Where the sentences go, below the line: wrapped to the width of the view.
+QRect ResultLineDelegate::reasonRect(const QStyleOptionViewItem& option,
+                                     const QString& reason) const {
+    const int left = kMarkMargin + kReasonIndent;
+    const int width = std::max(120, usableWidth() - left - 6);
     const QFontMetrics metrics(reasonFont(option));
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, reason);
@@ -54,7 +68,7 @@ void ResultLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     line.rect.setLeft(option.rect.left() + kMarkMargin);
     const QString reason = reasonOf(index);
     if (!reason.isEmpty()) {
-        line.rect.setHeight(QStyledItemDelegate::sizeHint(option, index).height());
+        line.rect.setHeight(lineSize(option, index).height());
     }
     QStyledItemDelegate::paint(painter, line, index);
     painter->save();
@@ -85,13 +99,13 @@ void ResultLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 QSize ResultLineDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    const QSize lineSize = QStyledItemDelegate::sizeHint(option, index) + QSize(kMarkMargin, 0);
+    const QSize size = lineSize(option, index);
     const QString reason = reasonOf(index);
     if (reason.isEmpty()) {
-        return lineSize;
+        return size;
     }
     const QRect place = reasonRect(option, reason);
-    return {std::max(lineSize.width(), place.right()), lineSize.height() + place.height()};
+    return {std::max(size.width(), place.right()), size.height() + place.height()};
 }
 
 } // namespace wem::app

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QListView;
 
 namespace wem {
@@ -40,11 +41,13 @@ public:
     QAction* reasonsForEveryLineAction() const { return m_reasonsForEveryLine; }
 
     // Marks lines from now on; refreshMarks asks the marker again when its answers changed.
-    void setMarker(ResultMarker marker);
+    // While any line is marked, the legend says above the lines what the marks mean.
+    void setMarker(ResultMarker marker, ResultLegendSource legend = {});
     void refreshMarks();
 
     const ResultsModel& model() const { return *m_model; }
     QListView* list() const { return m_list; }
+    QLabel* legend() const { return m_legend; }
 
     // The chosen lines in report order, each ended by CR LF, as Copy puts them on the
     // clipboard.
@@ -59,9 +62,12 @@ signals:
 
 private:
     void announceChoice();
+    void showLegend();
 
     ResultsModel* m_model;
     QListView* m_list;
+    QLabel* m_legend;
+    ResultLegendSource m_legendSource;
     QAction* m_reasonsForEveryLine;
     Rules m_rules = Rules::Wem;
     std::optional<Rules> m_explainedBy; // the rules the shown explanation was sought by

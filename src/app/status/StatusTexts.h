@@ -28,5 +28,10 @@ QString ClickMissedText(const Game& game, MapMode mode, int record);
 // A fleet's destination on a coast: which coast, and that a click picks the nearer one.
 QString FleetCoastText(const Game& game, int record);
 QString DropRefusedText(const Game& game, int unit, int record);
+// An entered line the check marks, with the words the resolution would report.
+QString MarkedLineText(const QString& line, const QString& verdict);
+// Repair replaced a line, or found nothing to put in its place ("" for no line selected).
+QString RepairedText(const QString& line, const QString& repaired);
+QString NotRepairedText(const QString& line);
 
 } // namespace wem::app

@@ -23,9 +23,10 @@ bool isSeasonCodeAt(std::string_view text, std::size_t start) {
            isDigit(text[start + 2]);
 }
 
+// Where the file name begins: after the last separator of the system's paths (on Windows
+// a backslash or a slash, or the drive of "C:name").
 std::size_t fileNameStart(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string_view::npos ? 0 : slash + 1;
+    return path.size() - std::filesystem::path(path).filename().string().size();
 }
 
 // A name of the game: equal to fileName everywhere but at the code, which is any code.

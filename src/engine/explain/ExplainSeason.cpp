@@ -265,7 +265,7 @@ std::vector<AdjustmentExplanation> explainAdjustments(const Game& resolved) {
             const std::size_t close = e.text.find(')', open);
             if (e.outcome == AdjustmentOutcome::CivilDisorder && open != std::string::npos &&
                 close != std::string::npos) {
-                e.distance = HomeCentreDistance(resolved, e.text.substr(0, 3),
+                e.distance = OwnedCentreDistance(resolved, e.text.substr(0, 3),
                                                 e.text.substr(open + 1, close - open - 1));
             }
         }

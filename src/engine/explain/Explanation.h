@@ -155,7 +155,7 @@ struct AdjustmentExplanation {
     std::string text; // the order's text
     AdjustmentOutcome outcome = AdjustmentOutcome::CarriedOut;
     std::string result;
-    int distance = -1; // civil disorder: the unit's steps from a home supply centre
+    int distance = -1; // civil disorder: the unit's steps from a supply centre it owns
 };
 
 struct SeasonExplanation {

@@ -310,7 +310,7 @@ std::string ExplainAdjustment(const AdjustmentExplanation& adjustment) {
                (adjustment.distance < 0 ? std::string()
                                         : "; " + std::to_string(adjustment.distance) +
                                               (adjustment.distance == 1 ? " step" : " steps") +
-                                              " from a home supply centre") +
+                                              " from a supply centre it owns") +
                ".";
     case AdjustmentOutcome::CarriedOut:
         break;

@@ -18,7 +18,7 @@ bool holdsMapData(const std::filesystem::path& folder) {
 } // namespace
 
 std::string DataFilePath(const std::string& folder, const std::string& fileName) {
-    return (std::filesystem::path(folder) / fileName).string();
+    return (std::filesystem::path(folder) / fileName).make_preferred().string();
 }
 
 ProgramFolder FindProgramFolder(const std::string& executableFolder) {

@@ -5,7 +5,9 @@
 
 namespace wem {
 
-// The path of a data file in the program's folder (or any folder holding the map data).
+// The path of a data file in the program's folder (or any folder holding the map data),
+// written with the system's own separator throughout (on Windows "C:/wem" gives
+// "C:\wem\prov.dat", never a mixed path).
 std::string DataFilePath(const std::string& folder, const std::string& fileName);
 
 // The installed data folder relative to the installed executables, e.g. "../share/wem".

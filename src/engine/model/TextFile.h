@@ -21,9 +21,10 @@ std::variant<std::string, FileError> ReadTextFile(const std::string& path);
 // The temporary file has no name until it is linked into place where the system offers
 // that, else a short one of its own, so any name the folder can hold can be saved; left-over
 // temporary files of ours that no running program holds are removed. A symbolic link stays:
-// the file it points to is written. The file keeps its permission bits, and the new file
-// replaces the name (other hard links keep the old contents). Never replaced: a target that
-// is not a regular file (a device, a pipe, a folder) or that this user may not write.
+// the file it points to is written. The file keeps its permission bits (on Windows its
+// attributes), and the new file replaces the name (other hard links keep the old
+// contents). Never replaced: a target that is not a regular file (a device, a pipe, a
+// folder) or that this user may not write. The system's part is platform/Platform.h.
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // The lines of a text; CR, LF and CRLF all end a line, and a final line end does not start

@@ -9,14 +9,14 @@
 namespace wem {
 
 // The disbands the standard rules make for every country that ordered too few: its units
-// farthest from a home supply centre go first, counting steps through any neighbouring
+// farthest from a supply centre it owns go first, counting steps through any neighbouring
 // province as army or fleet; at equal distance fleets before armies, then by the name of
 // the province. Units a valid disband already removes are not chosen again. Each removal
 // is a valid DISBAND order with Result "unordered", in the order the countries are listed.
 std::vector<Order> CivilDisorderRemovals(const Game& game);
 
-// The steps from the location to the nearest home supply centre of the country, as the
-// civil disorder rule counts them; -1 when none leads there.
-int HomeCentreDistance(const Game& game, const std::string& country, const std::string& location);
+// The steps from the location to the nearest supply centre the country owns, as the civil
+// disorder rule counts them; -1 when none leads there.
+int OwnedCentreDistance(const Game& game, const std::string& country, const std::string& location);
 
 } // namespace wem

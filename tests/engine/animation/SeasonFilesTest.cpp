@@ -37,6 +37,21 @@ TEST(SeasonFiles, TheSeasonCodeIsTheLastOneInTheFileName) {
     }
 }
 
+#ifdef _WIN32
+// A backslash ends a folder as a slash does, and a drive's name ends at its colon.
+TEST(SeasonFiles, TheSeasonCodeIsFoundAfterWindowsSeparators) {
+    struct Case {
+        const char* path;
+        std::optional<std::size_t> start;
+    };
+    for (const Case& c :
+         {Case{R"(C:\games\Game A12.wem)", 14}, Case{R"(C:\games\s01\game.wem)", std::nullopt},
+          Case{R"(\\server\s01/game a02.wem)", 18}, Case{"C:s01.wem", 2}}) {
+        EXPECT_EQ(findSeasonCode(c.path), c.start) << c.path;
+    }
+}
+#endif
+
 TEST(SeasonFiles, AnyListingOrderPlaysInSeasonOrder) {
     std::vector<std::string> listing = {"g a01.wem", "g a02.wem", "g s01.wem", "g s02.wem"};
     const std::vector<std::string> seasonOrder = {"g s01.wem", "g a01.wem", "g s02.wem",

@@ -173,16 +173,16 @@ TEST(ExplanationWords, AdjustmentsSayWhetherTheyWereCarriedOut) {
 }
 
 // The civil disorder removals of the rules cases, explained from the game text they leave,
-// with the steps that made the unit the farthest from home.
-TEST(ExplanationWords, CivilDisorderSaysHowFarTheUnitStoodFromHome) {
+// with the steps that made the unit the farthest from its country's centres.
+TEST(ExplanationWords, CivilDisorderSaysHowFarTheUnitStoodFromItsCentres) {
     const std::vector<RulesCase> cases =
         ReadRulesCases(std::string(WEM_FIXTURE_DIR) + "/rules/adjustments.txt");
     ASSERT_GE(cases.size(), 2u);
     const std::pair<const char*, const char*> expected[] = {
         {"RUS disband A(swe)", "RUS disband A(swe): civil disorder, its country ordered too few "
-                               "disbands; 2 steps from a home supply centre."},
+                               "disbands; 3 steps from a supply centre it owns."},
         {"ITA disband A(sil)", "ITA disband A(sil): civil disorder, its country ordered too few "
-                               "disbands; 3 steps from a home supply centre."},
+                               "disbands; 4 steps from a supply centre it owns."},
     };
     for (std::size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(cases[k].title);

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
+#include <system_error>
 #include <vector>
 
 namespace wem {
@@ -37,7 +37,10 @@ protected:
         ASSERT_FALSE(WriteGameFile(gameTitled("Old game"), path).has_value());
         oldBytes = folder.read("games/game.wem");
     }
-    void TearDown() override { chmod(games.c_str(), 0755); }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(games, fs::perms(0755), ignored);
+    }
 
     // Saves the newer situation in a child that `prepare` has set up; returns the error
     // message, "saved", or why the child could not be prepared.
@@ -75,8 +78,8 @@ protected:
 };
 
 TEST_F(SaveFaultTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
-    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
-    ASSERT_EQ(chmod(games.c_str(), 0555), 0);
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(games, fs::perms(0555));
     const std::optional<std::string> said = saveAsUser();
     if (!said) {
         GTEST_SKIP() << kRootStays;
@@ -88,11 +91,11 @@ TEST_F(SaveFaultTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
 // that belongs to someone else, even one all may write: the temporary file is written and
 // cannot be renamed.
 TEST_F(SaveFaultTest, AFileThatCannotBeReplacedKeepsItsContents) {
-    if (geteuid() != 0) {
+    if (!test::runningAsRoot()) {
         GTEST_SKIP() << "needs root, so that the old file belongs to another user than the saver";
     }
-    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
-    ASSERT_EQ(chmod(games.c_str(), 01777), 0);
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(games, fs::perms(01777));
     const std::optional<std::string> said = saveAsUser();
     if (!said) {
         GTEST_SKIP() << kRootStays;
@@ -103,7 +106,7 @@ TEST_F(SaveFaultTest, AFileThatCannotBeReplacedKeepsItsContents) {
 // The file size limit stops the writing of the temporary file after its first bytes, as a
 // full disk would.
 TEST_F(SaveFaultTest, AWriteThatFailsHalfWayKeepsTheOldFile) {
-    constexpr rlim_t kBytesThatFit = 100;
+    constexpr test::FileSize kBytesThatFit = 100;
     ASSERT_GT(oldBytes.size(), 10 * kBytesThatFit) << "the new file is far longer than the limit";
     const std::string said =
         saveInChild([] { return test::limitFileSize(kBytesThatFit) ? "" : "no file size limit"; });

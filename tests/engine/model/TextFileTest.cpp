@@ -2,22 +2,20 @@
 #include "model/TextFile.h"
 
 #include "support/ChildProcess.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace wem {
 namespace {
@@ -63,16 +61,18 @@ namespace fs = std::filesystem;
 
 using test::NamesIn;
 
-mode_t permissionsOf(const std::string& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 0777;
+unsigned permissionsOf(const std::string& path) {
+    return static_cast<unsigned>(fs::status(path).permissions() & fs::perms::mask);
 }
 
-std::function<void(const test::TempFolder&)> fileWithPermissions(mode_t permissions) {
+void setPermissions(const std::string& path, unsigned permissions) {
+    fs::permissions(path, static_cast<fs::perms>(permissions));
+}
+
+std::function<void(const test::TempFolder&)> fileWithPermissions(unsigned permissions) {
     return [permissions](const test::TempFolder& f) {
         f.write("game.wem", "old");
-        ::chmod(f.file("game.wem").c_str(), permissions);
+        setPermissions(f.file("game.wem"), permissions);
     };
 }
 
@@ -84,7 +84,7 @@ TEST(TextFile, WritingKeepsLinksAndPermissions) {
         std::function<void(const test::TempFolder&)> prepare;
         const char* written; // the file that must hold the new contents
         std::vector<std::string> links;
-        mode_t permissions;
+        unsigned permissions;
     } cases[] = {
         {"a plain file",
          [](const test::TempFolder& f) { f.write("game.wem", "old"); },
@@ -143,11 +143,11 @@ TEST(TextFile, WritingKeepsLinksAndPermissions) {
 // A pipe, a device or a folder is never replaced; nothing is written into it either.
 TEST(TextFile, WritingRefusesTargetsThatAreNoRegularFile) {
     test::TempFolder folder;
-    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0644), 0);
+    ASSERT_TRUE(test::makeFifo(folder.file("pipe")));
     fs::create_symlink("pipe", folder.file("link to pipe"));
     fs::create_directory(folder.file("folder"));
     std::vector<std::string> targets = {"pipe", "link to pipe", "folder"};
-    if (::mknod(folder.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    if (test::makeNullDevice(folder.file("null"))) {
         targets.push_back("null");
     }
     const std::vector<std::string> before = NamesIn(folder.path());
@@ -163,6 +163,34 @@ TEST(TextFile, WritingRefusesTargetsThatAreNoRegularFile) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("link to pipe"))));
     EXPECT_TRUE(fs::is_directory(folder.file("folder")));
 }
+
+#ifdef _WIN32
+// Windows keeps the device names in every folder, whatever the extension: a save refuses
+// them as it refuses a folder, and makes nothing beside them.
+TEST(TextFile, WritingRefusesWindowsDeviceNamesAndFolders) {
+    test::TempFolder folder;
+    fs::create_directory(folder.file("folder"));
+    for (const char* name :
+         {"NUL", "nul.wem", "CON", "Aux.txt", "COM1", "lpt9.wem", "PRN ", "CONOUT$", "folder"}) {
+        SCOPED_TRACE(name);
+        const auto error = WriteFileAtomically(folder.file(name), "new");
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->reason, "not a regular file; it is not replaced");
+    }
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"folder"});
+}
+
+// A save over a file keeps its attributes (ReplaceFileW): a hidden file stays hidden.
+TEST(TextFile, ASaveKeepsTheWindowsAttributesOfTheFile) {
+    test::TempFolder folder;
+    const fs::path path = folder.write("game.wem", "old");
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_EQ(WriteFileAtomically(path.string(), "new"), std::nullopt);
+    EXPECT_EQ(folder.read("game.wem"), "new");
+    EXPECT_NE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"game.wem"});
+}
+#endif
 
 // The longest name a folder holds saves, new and over an old file: the temporary file's name
 // is never made from the target's.
@@ -182,16 +210,16 @@ TEST(TextFile, ANameOfTheLongestLengthSaves) {
 TEST(TextFile, AFileTheUserMayNotWriteIsNotReplaced) {
     test::TempFolder folder;
     const std::string path = folder.write("game.wem", "old");
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    setPermissions(path, 0444);
     auto error = WriteFileAtomically(path, "new");
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->message(), path + ": the file is read-only; it is not replaced");
     EXPECT_EQ(folder.read("game.wem"), "old");
     EXPECT_EQ(permissionsOf(path), 0444);
 
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
-        ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    if (test::runningAsRoot()) {
+        setPermissions(path, 0644);
+        setPermissions(folder.path(), 0777);
         const std::string said = test::runInChild([&] {
             if (!test::giveUpRoot()) {
                 return std::string("cannot give up root");
@@ -219,18 +247,15 @@ TEST(TextFile, ASaveRemovesStaleTemporaryFilesOfOursOnly) {
     for (const std::string& name : others) {
         folder.write(name, "not ours");
     }
-    const int held = ::open(folder.file(".wem-1held00.tmp").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const bool root = ::geteuid() == 0;
+    const test::HeldFile held(folder.file(".wem-1held00.tmp"));
+    ASSERT_TRUE(held.held());
+    const bool root = test::runningAsRoot();
     if (root) {
         folder.write(".wem-2other0.tmp", "another user's");
-        ASSERT_EQ(::chown(folder.file(".wem-2other0.tmp").c_str(), test::kNobody, test::kNobody),
-                  0);
+        ASSERT_TRUE(test::giveToNobody(folder.file(".wem-2other0.tmp")));
     }
 
     ASSERT_EQ(WriteFileAtomically(folder.file("game.wem"), "new"), std::nullopt);
-    ::close(held);
     std::vector<std::string> expected = others;
     expected.push_back(".wem-1held00.tmp");
     expected.push_back("game.wem");
@@ -252,16 +277,8 @@ TEST(TextFile, ASaveKilledAnyMomentLeavesTheOldFileOrTheNewOne) {
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> microseconds(0, 30000);
     for (int kill = 0; kill < kKills; ++kill) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            for (;;) {
-                WriteFileAtomically(path, newContents);
-            }
-        }
-        ASSERT_GT(child, 0);
-        ::usleep(static_cast<useconds_t>(microseconds(random)));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(test::killWhileRunning([&] { WriteFileAtomically(path, newContents); },
+                                           microseconds(random)));
         const std::string contents = folder.read("game.wem");
         EXPECT_TRUE(contents == oldContents || contents == newContents)
             << "a partial file of " << contents.size() << " bytes";

@@ -2,20 +2,62 @@
 #pragma once
 
 // Runs part of a test in a child process, so that what it changes about the process (its
-// user, its limits) ends with it. Tests run as root here, and root passes every file
-// permission: a child that gives up root meets them as a user would.
+// user, its limits) ends with it, or that it can be killed at any moment. Tests run as root
+// here, and root passes every file permission: a child that gives up root meets them as a
+// user would. Windows has no fork, no users to become and no file size limits: there each
+// of these says that it cannot, and the tests that need them are skipped by name
+// (tests/windows-skipped.txt).
 
-#include <cerrno>
-#include <csignal>
 #include <functional>
 #include <string>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace wem::test {
 
-inline constexpr uid_t kNobody = 65534;
+inline constexpr unsigned kNobody = 65534;
+
+#ifdef _WIN32
+
+using FileSize = unsigned long long;
+
+inline bool runningAsRoot() {
+    return false;
+}
+
+inline std::string runInChild(const std::function<std::string()>&) {
+    return "child failed: no fork on Windows";
+}
+
+inline bool giveUpRoot() {
+    return false;
+}
+
+inline bool limitFileSize(FileSize) {
+    return false;
+}
+
+inline bool killWhileRunning(const std::function<void()>&, int) {
+    return false;
+}
+
+inline bool giveToNobody(const std::string&) {
+    return false;
+}
+
+#else
+
+using FileSize = rlim_t;
+
+inline bool runningAsRoot() {
+    return geteuid() == 0;
+}
 
 // Runs `work` in a forked child and returns the text it returned, or "child failed" when
 // the child did not end normally.
@@ -67,7 +109,7 @@ inline bool giveUpRoot() {
 
 // In a child: files can grow to `bytes` only; a write beyond fails instead of stopping
 // the process.
-inline bool limitFileSize(rlim_t bytes) {
+inline bool limitFileSize(FileSize bytes) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) != 0) {
@@ -76,5 +118,30 @@ inline bool limitFileSize(rlim_t bytes) {
     limit.rlim_cur = bytes;
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
+
+// Runs `work` over and over in a forked child and kills it after `microseconds`; false
+// when no child could be started.
+inline bool killWhileRunning(const std::function<void()>& work, int microseconds) {
+    const pid_t child = fork();
+    if (child == 0) {
+        for (;;) {
+            work();
+        }
+    }
+    if (child < 0) {
+        return false;
+    }
+    usleep(static_cast<useconds_t>(microseconds));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return true;
+}
+
+// Makes the user "nobody" the owner of the file (root only).
+inline bool giveToNobody(const std::string& path) {
+    return chown(path.c_str(), kNobody, kNobody) == 0;
+}
+
+#endif
 
 } // namespace wem::test
