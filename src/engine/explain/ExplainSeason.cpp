@@ -266,7 +266,7 @@ std::vector<AdjustmentExplanation> explainAdjustments(const Game& resolved) {
             if (e.outcome == AdjustmentOutcome::CivilDisorder && open != std::string::npos &&
                 close != std::string::npos) {
                 e.distance = OwnedCentreDistance(resolved, e.text.substr(0, 3),
-                                                e.text.substr(open + 1, close - open - 1));
+                                                 e.text.substr(open + 1, close - open - 1));
             }
         }
         explained.push_back(e);
