@@ -42,7 +42,9 @@
 #include "recovery/RecoveryKeeper.h"
 #include "recovery/RecoveryOffer.h"
 #include "report/TextOutput.h"
+#include "results/ReasonsOverlay.h"
 #include "results/ResultPlacesOverlay.h"
+#include "results/ResultsModel.h"
 #include "results/ResultsPane.h"
 #include "rules/RulesDisagreements.h"
 #include "rules/RulesMenu.h"
@@ -87,6 +89,8 @@ constexpr int kPanelWidth = 330;
 // The panels' pictures keep their size whatever they show, so the panels keep theirs.
 constexpr QSize kOwnersPicture(kPanelWidth - 30, 420);
 constexpr QSize kCountsPicture(kPanelWidth - 30, 150);
+// The window's own setting: the Results pane's sentences under every line.
+const QString kReasonsUnderEveryLineKey = QStringLiteral("Results/reasonsUnderEveryLine");
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -471,6 +475,8 @@ void MainWindow::createRulesChoice() {
             panel->setRules(rules);
         }
         lblRules->setText(RulesMenu::titleOf(rules));
+        m_results->setRules(rules);
+        m_results->showSituation(m_game);
     };
     connect(m_rulesMenu, &RulesMenu::rulesChanged, this, apply);
     apply(m_rulesMenu->rules());
@@ -494,6 +500,11 @@ void MainWindow::createResultsPane() {
     shown->setStatusTip(tr("Show or hide the season's results"));
     mnuView->addAction(shown);
     new ResultPlacesOverlay(*m_results, m_placeShapes, *picMap, this);
+    new ReasonsOverlay(*m_results, m_placeShapes, m_game, *picMap, this);
+    // The choice of sentences under every line is read at Form_Load with the docks.
+    QAction* reasons = m_results->reasonsForEveryLineAction();
+    connect(reasons, &QAction::toggled, this,
+            [this](bool every) { windowSettings()->setValue(kReasonsUnderEveryLineKey, every); });
 }
 
 // Drawn over the map by picMap, never into the map: the place a click would pick, and the
@@ -621,7 +632,11 @@ void MainWindow::createOutputCommands() {
         PrintCommand(this, picMap->image(), m_game, *m_questions, *m_printerChooser);
     });
     connect(mnuFileExportText, &QAction::triggered, this, [this] {
-        ExportText(m_game, *m_questions, *m_commandFileChooser, this, OpenInTextEditor);
+        // The sentences go with the Results pane's choice of showing them under every line.
+        const std::optional<SeasonExplanation>& explanation = m_results->model().explanation();
+        const bool reasons = m_results->reasonsForEveryLineAction()->isChecked() && explanation;
+        ExportText(m_game, *m_questions, *m_commandFileChooser, this, OpenInTextEditor,
+                   reasons ? &*explanation : nullptr);
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this] {
         ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder}, *m_questions,
@@ -673,6 +688,8 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     }
     m_history->clear();
     RestoreDocks(*this, *windowSettings());
+    m_results->reasonsForEveryLineAction()->setChecked(
+        windowSettings()->value(kReasonsUnderEveryLineKey, false).toBool());
     m_fitter->openAt(ReadWindowState(*windowSettings()));
     return true;
 }
