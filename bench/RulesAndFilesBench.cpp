@@ -34,14 +34,18 @@ const std::string& fullBoardFile() {
     return path;
 }
 
-// Resolves a fresh copy of the board each time; the copying is not timed.
-void resolveCopies(benchmark::State& state, const Game& board, Rules rules) {
+// Resolves a fresh copy of the board each time, with its explanation when asked; the
+// copying is not timed.
+void resolveCopies(benchmark::State& state, const Game& board, Rules rules,
+                   bool explained = false) {
     for (auto _ : state) {
         state.PauseTiming();
         Game game = board;
         test::ScriptedQuestions questions;
+        SeasonExplanation explanation;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(Resolve(game, questions, rules));
+        benchmark::DoNotOptimize(
+            Resolve(game, questions, rules, explained ? &explanation : nullptr));
     }
 }
 
@@ -55,10 +59,25 @@ void ResolveByWemRules(benchmark::State& state) {
 }
 BENCHMARK(ResolveByWemRules)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+void ResolveByWemRulesExplained(benchmark::State& state) {
+    resolveCopies(state, thirtyFourUnits(), Rules::Wem, true);
+}
+BENCHMARK(ResolveByWemRulesExplained)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void ResolveFullBoardExplained(benchmark::State& state) {
+    resolveCopies(state, fullBoard(), Rules::Wem, true);
+}
+BENCHMARK(ResolveFullBoardExplained)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 void ResolveByStandardRules(benchmark::State& state) {
     resolveCopies(state, thirtyFourUnits(), Rules::Standard);
 }
 BENCHMARK(ResolveByStandardRules)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void ResolveByStandardRulesExplained(benchmark::State& state) {
+    resolveCopies(state, thirtyFourUnits(), Rules::Standard, true);
+}
+BENCHMARK(ResolveByStandardRulesExplained)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void ReadGameFileOfFullBoard(benchmark::State& state) {
     const std::string dataFolder = programFolder().toStdString();
@@ -105,10 +124,16 @@ WEM_BENCH_RATIO("ResolveFullBoard", "FramePause", 1,
                 "Resolve of 40 units and 80 orders, in frame pauses");
 WEM_BENCH_RATIO("ResolveByWemRules", "FramePause", 1,
                 "Resolve of 34 units with supports and convoys by the WEM rules, in frame pauses");
+WEM_BENCH_RATIO("ResolveByWemRulesExplained", "ResolveByWemRules", 1,
+                "the same with every order's explanation recorded, in resolutions without");
+WEM_BENCH_RATIO("ResolveFullBoardExplained", "ResolveFullBoard", 1,
+                "Resolve of 40 units and 80 orders with explanations, in resolutions without");
 WEM_BENCH_RATIO("ResolveByStandardRules", "FramePause", 1,
                 "the same by the standard rules, in frame pauses");
 WEM_BENCH_RATIO("ResolveByStandardRules", "ResolveByWemRules", 1,
                 "the same by the standard rules, in resolutions by the WEM rules");
+WEM_BENCH_RATIO("ResolveByStandardRulesExplained", "ResolveByStandardRules", 1,
+                "the same by the standard rules with explanations, in resolutions without");
 WEM_BENCH_RATIO("ReadGameFileOfFullBoard", "ReadSameBytes", 1,
                 "reading the full board's game file, in plain reads of its bytes");
 WEM_BENCH_RATIO("WriteGameFileOfFullBoard", "WriteSameBytes", 1,

@@ -3,11 +3,16 @@
 // position or a position read from a game file, by the WEM and by the standard rules. A No
 // to any warning, or a refusal of too many orders, must leave the position as it was; a
 // finished resolution must leave every unit on the map, no two units standing in one
-// province, and a Stage that fits.
+// province, and a Stage that fits. Resolved again with its explanation, it must end the
+// same; the explanation must agree with every outcome and be found again from the game
+// text alone.
 
 #include "orders/Resolve.h"
 
 #include "FuzzSupport.h"
+#include "explain/ExplainSeason.h"
+#include "explain/ExplanationCheck.h"
+#include "explain/ExplanationWords.h"
 
 namespace {
 
@@ -38,12 +43,34 @@ void checkStopped(Game before, const Game& after) {
     WEM_FUZZ_CHECK(wem::fuzz::situationOf(after) == wem::fuzz::situationOf(before));
 }
 
+std::vector<std::string> sentencesOf(const wem::SeasonExplanation& explanation) {
+    std::vector<std::string> sentences;
+    for (std::size_t line = 1; line <= explanation.orders.size(); ++line) {
+        sentences.push_back(wem::ExplainOrder(explanation, static_cast<int>(line)));
+    }
+    return sentences;
+}
+
+void checkExplained(const Game& before, const Game& resolved, int noAt, wem::Rules rules) {
+    Game game = before;
+    wem::fuzz::FuzzQuestions questions(noAt);
+    wem::SeasonExplanation explanation;
+    WEM_FUZZ_CHECK(wem::Resolve(game, questions, rules, &explanation));
+    WEM_FUZZ_CHECK(wem::fuzz::situationOf(game) == wem::fuzz::situationOf(resolved));
+    WEM_FUZZ_CHECK(wem::ExplanationDisagreements(explanation).empty());
+    if (!explanation.orders.empty()) {
+        const std::optional<wem::SeasonExplanation> again = wem::ExplainSeason(game, rules);
+        WEM_FUZZ_CHECK(again && sentencesOf(*again) == sentencesOf(explanation));
+    }
+}
+
 void resolveBy(const Game& before, int noAt, wem::Rules rules) {
     Game game = before;
     wem::fuzz::FuzzQuestions questions(noAt);
     if (wem::Resolve(game, questions, rules)) {
         WEM_FUZZ_CHECK(!questions.saidNo());
         checkResolved(before, game);
+        checkExplained(before, game, noAt, rules);
     } else if (questions.saidNo()) {
         checkStopped(before, game);
     } else {

@@ -2,7 +2,8 @@
 // The retreat phase: retreat lines of any text over a position read from a game file, by
 // the WEM and by the standard rules. A No or a refusal must leave the position as it was;
 // a finished phase must leave no dislodged unit, no two units in one province and the
-// Stage that follows the season.
+// Stage that follows the season. Resolved again with its explanation it must end the same,
+// with one explained outcome per valid order, a failed one naming why.
 
 #include "FuzzSupport.h"
 #include "phases/RetreatResolution.h"
@@ -27,6 +28,15 @@ void resolveBy(const wem::Game& before, int noAt, wem::Rules rules) {
         WEM_FUZZ_CHECK(wem::fuzz::unitsStandApart(game));
     }
     wem::fuzz::checkSavedAndReadBack(game);
+    wem::Game again = before;
+    wem::fuzz::FuzzQuestions questions(noAt);
+    wem::SeasonExplanation explanation;
+    WEM_FUZZ_CHECK(wem::ResolveRetreats(again, questions, rules, &explanation));
+    WEM_FUZZ_CHECK(wem::fuzz::situationOf(again) == wem::fuzz::situationOf(game));
+    for (const wem::RetreatExplanation& retreat : explanation.retreats) {
+        const bool standoff = retreat.outcome == wem::RetreatOutcome::Standoff;
+        WEM_FUZZ_CHECK(!standoff || !retreat.with.empty());
+    }
 }
 
 } // namespace

@@ -28,7 +28,9 @@
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
 #include "recovery/RecoveryKeeper.h"
+#include "results/ReasonsOverlay.h"
 #include "results/ResultPlacesOverlay.h"
+#include "results/ResultsModel.h"
 #include "results/ResultsPane.h"
 #include "rules/RulesChoice.h"
 #include "stages/StagePanels.h"
@@ -48,13 +50,16 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace wem::app {
 
 namespace {
+
+// The window's own setting: the Results pane's sentences under every line.
+const QString kReasonsUnderEveryLineKey = QStringLiteral("Results/reasonsUnderEveryLine");
 
 QMenu* makeMenu(QWidget* window, const QString& caption, const char* name) {
     auto* menu = new QMenu(caption, window);
@@ -247,6 +252,17 @@ void MainWindow::createResultsPane() {
     shown->setStatusTip(tr("Show or hide the season's results"));
     mnuView->addAction(shown);
     new ResultPlacesOverlay(*m_results, m_display->placeShapes(), *mapPicture(), this);
+    new ReasonsOverlay(*m_results, m_display->placeShapes(), m_document->game(), *mapPicture(),
+                       this);
+    // The choice of sentences under every line is read at Form_Load with the docks, and
+    // Export text carries them while it is made.
+    QAction* reasons = m_results->reasonsForEveryLineAction();
+    connect(reasons, &QAction::toggled, this,
+            [this](bool every) { windowSettings()->setValue(kReasonsUnderEveryLineKey, every); });
+    m_output->setReasons([this, reasons]() -> const SeasonExplanation* {
+        const std::optional<SeasonExplanation>& explanation = m_results->model().explanation();
+        return reasons->isChecked() && explanation ? &*explanation : nullptr;
+    });
 }
 
 // Map presses go to the panel of the stage or to the position editing; what they change
@@ -337,6 +353,8 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     }
     m_document->history()->clear();
     RestoreDocks(*this, *windowSettings());
+    m_results->reasonsForEveryLineAction()->setChecked(
+        windowSettings()->value(kReasonsUnderEveryLineKey, false).toBool());
     m_fitter->openAt(ReadWindowState(*windowSettings()));
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "CliQuestions.h"
 #include "game/GameFile.h"
+#include "model/BmpHeader.h"
 #include "model/MapDefinition.h"
 #include "model/TextFile.h"
 
@@ -42,6 +43,14 @@ Game LoadMap(const std::string& dataFolder) {
         throw InputError(error->message());
     }
     questions.warn();
+    return game;
+}
+
+Game LoadMapWithBitmaps(const std::string& dataFolder) {
+    Game game = LoadMap(dataFolder);
+    if (auto error = CheckMapBitmaps(dataFolder)) {
+        throw InputError(error->message());
+    }
     return game;
 }
 

@@ -36,6 +36,10 @@ struct OutputError : std::runtime_error {
 // Name repairs beyond the twentieth are warned about on stderr and the command goes on.
 Game LoadMap(const std::string& dataFolder);
 
+// LoadMap for the commands that draw or read the map pictures: the map bitmaps are checked
+// as the window checks them at start-up, and a damaged one is InputError naming it.
+Game LoadMapWithBitmaps(const std::string& dataFolder);
+
 // The whole of the file, or of stdin for "-"; InputError when it cannot be read. Stdin is
 // read once: a second input "-" is refused.
 std::string ReadInput(const std::string& path);

@@ -17,7 +17,7 @@ constexpr int kExitCheckFailed = 1;
 // wem-cli map-check: the checks of the map pictures against the board data, for map makers:
 // every province's hit share, then each problem one line and a summary line.
 int runMapCheck(const Invocation& invocation) {
-    const Game game = LoadMap(invocation.dataFolder);
+    const Game game = LoadMapWithBitmaps(invocation.dataFolder);
     auto index = LoadProvinceIndex(invocation.dataFolder, game);
     if (auto* error = std::get_if<FileError>(&index)) {
         throw InputError(error->message());

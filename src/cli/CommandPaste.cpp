@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "PolicyQuestions.h"
 #include "model/Lookups.h"
+#include "model/TextEncoding.h"
 #include "orders/PasteOrder.h"
 
 #include <iostream>
@@ -20,8 +21,8 @@ int runPaste(const Invocation& invocation) {
         throw InputError("\"" + country +
                          "\" is no country: use ENG, FRA, GER, RUS, TUR, AUS or ITA");
     }
-    const std::string text =
-        ReadInput(invocation.operands.size() > 1 ? invocation.operands[1] : std::string(kStdio));
+    const std::string text = DecodedText(
+        ReadInput(invocation.operands.size() > 1 ? invocation.operands[1] : std::string(kStdio)));
     // The edit box is answered with Cancel; no other question reads the terminal.
     PolicyQuestions questions(PolicyQuestions::Policy::AnswerNo, std::cerr, std::cin);
     SortedList list;

@@ -95,7 +95,7 @@ std::vector<MapPixel> readPixels(MapSize size) {
 // wem-cli province-at: for each "X Y" line of stdin, the location the window's hit test
 // gives for a click at the centre of map pixel (X, Y), one abbreviation a line.
 int runProvinceAt(const Invocation& invocation) {
-    const Game game = LoadMap(invocation.dataFolder);
+    const Game game = LoadMapWithBitmaps(invocation.dataFolder);
     const MapSize size = bitmapSize(invocation.dataFolder);
     const std::optional<ProvinceIndex> index = usableIndex(invocation.dataFolder, game);
     for (const MapPixel& pixel : readPixels(size)) {

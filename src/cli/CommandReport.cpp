@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
+#include "StageLines.h"
+#include "explain/ExplainSeason.h"
+#include "report/JsonReport.h"
 #include "report/WebReport.h"
 
 #include <iostream>
@@ -8,7 +11,8 @@ namespace wem::cli {
 
 namespace {
 
-ReportFormat formatNamed(const std::string& name) {
+// The report's format; nothing for "json", which is no report text.
+std::optional<ReportFormat> formatNamed(const std::string& name) {
     if (name == "text") {
         return ReportFormat::Text;
     }
@@ -18,16 +22,30 @@ ReportFormat formatNamed(const std::string& name) {
     if (name == "html") {
         return ReportFormat::Html;
     }
-    throw InputError("unknown format \"" + name + "\"; the formats are text, markdown, html");
+    if (name == "json") {
+        return std::nullopt;
+    }
+    throw InputError("unknown format \"" + name + "\"; the formats are text, markdown, html, json");
 }
 
-// wem-cli report IN [--format text|markdown|html]: the season report of IN's situation on
-// stdout, byte for byte (CR LF line ends).
+// wem-cli report IN [--format text|markdown|html|json] [--explain] [--rules wem|standard]:
+// the season report of IN's situation on stdout, byte for byte (CR LF line ends); JSON
+// always carries the explanation, Markdown and HTML with --explain.
 int runReport(const Invocation& invocation) {
-    const ReportFormat format = formatNamed(invocation.value("--format", "text"));
+    const std::optional<ReportFormat> format = formatNamed(invocation.value("--format", "text"));
+    if (invocation.has("--explain") && format == ReportFormat::Text) {
+        throw InputError("--explain is for the markdown and html formats");
+    }
+    const Rules rules = RulesOption(invocation);
     Game game = LoadMap(invocation.dataFolder);
     ReadGame(game, invocation.operands[0], invocation.dataFolder);
-    const std::string report = SeasonReportIn(game, format);
+    std::optional<SeasonExplanation> explanation;
+    if (!format || invocation.has("--explain")) {
+        explanation = ExplainSeason(game, rules);
+    }
+    const std::string report =
+        format ? SeasonReportIn(game, *format, explanation ? &*explanation : nullptr)
+               : SeasonReportJson(game, explanation);
     std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
     return kExitOk;
 }
@@ -38,8 +56,10 @@ const Command kReportCommand = {
     .name = "report",
     .operands = "IN",
     .summary = "Prints the season report of IN on stdout (CRLF line ends).",
-    .options = {{"--format", "text|markdown|html",
-                 "the report as text (default), Markdown or HTML"}},
+    .options = {{"--format", "text|markdown|html|json",
+                 "the report as text (default), Markdown, HTML or JSON data"},
+                {"--explain", nullptr, "each order's explanation under its line (markdown, html)"},
+                {"--rules", "wem|standard", "the rules tried first for the explanation"}},
     .run = runReport,
 };
 

@@ -3,6 +3,7 @@
 
 #include "CliSupport.h"
 #include "model/ItemFormat.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 #include "orders/EnterLine.h"
 #include "orders/ImportOrders.h"
@@ -38,7 +39,7 @@ std::vector<std::string> OrderFileLines(const Invocation& invocation) {
     if (!invocation.has("--orders")) {
         return {};
     }
-    return SplitLines(ReadInput(invocation.value("--orders")));
+    return SplitLines(DecodedText(ReadInput(invocation.value("--orders"))));
 }
 
 void EnterStageLines(Game& game, const std::vector<std::string>& lines) {

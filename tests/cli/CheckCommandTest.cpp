@@ -108,7 +108,8 @@ void expectCheckAgrees(const TempFolder& folder, const std::string& rules) {
         runCli(folder, {"check", "in.wem", "--orders", "orders.txt", "--rules", rules});
     const RunResult resolve = runCli(folder, {"resolve", "in.wem", "out.wem", "--orders",
                                               "orders.txt", "--yes", "--rules", rules});
-    ASSERT_TRUE(check.status == 0 || check.status == 4) << check.err;
+    ASSERT_TRUE(check.status == 0 || check.status == 4)
+        << "status " << check.status << ": " << check.err;
     const std::map<std::string, std::string> asked = askedReasons(resolve.err);
     const std::map<std::string, std::string> written =
         resolve.status == 0 ? writtenResults(folder) : std::map<std::string, std::string>{};

@@ -158,6 +158,95 @@ TEST(WemCliReportFormats, TheHtmlReportsAreValidDocuments) {
     }
 }
 
+// What python3's json module finds wrong with the document against the shape the README
+// gives, "" when nothing: the top level, then every order, retreat and adjustment with its
+// line, result and explanation, the reasons beside them.
+std::string jsonFindings(const TempFolder& folder, const std::string& json) {
+    const std::string path = folder.write("checked.json", json);
+    const char* script = "import json, sys\n"
+                         "d = json.load(open(sys.argv[1], encoding='utf-8'))\n"
+                         "assert d['version'] == 1\n"
+                         "for key in ('title', 'season', 'stage'):\n"
+                         "    assert isinstance(d[key], str), key\n"
+                         "assert isinstance(d['year'], int)\n"
+                         "assert d['rules'] in (None, 'wem', 'standard')\n"
+                         "assert isinstance(d['situation']['units'], list)\n"
+                         "assert isinstance(d['situation']['centres'], list)\n"
+                         "for array in ('orders', 'retreats', 'adjustments'):\n"
+                         "    for item in d[array]:\n"
+                         "        for key in ('line', 'result', 'explanation'):\n"
+                         "            assert isinstance(item[key], str), (array, key)\n"
+                         "        assert isinstance(item['gameTextLine'], int)\n"
+                         "        assert d['rules'] is None or item['explanation'], item\n"
+                         "for order in d['orders']:\n"
+                         "    if d['rules']:\n"
+                         "        assert order['kind'] in ('move', 'support', 'convoy', 'hold')\n"
+                         "        assert (order['move'] is not None) == (order['kind'] == 'move')\n"
+                         "        if order['move']:\n"
+                         "            assert isinstance(order['move']['strength']['value'], int)\n";
+    const auto [status, output] = validatorOutput(folder, "/usr/bin/python3", {"-c", script, path});
+    return status == 0 && output.empty() ? ""
+                                         : "python3 (" + std::to_string(status) + "): " + output;
+}
+
+// With --explain the Markdown and HTML carry a sentence under every order line, the HTML
+// stays valid, and the JSON holds the same sentences in the documented shape.
+TEST(WemCliReportFormats, TheExplainedReportsOfTheGamesCarryEveryOrdersSentence) {
+    TempFolder folder;
+    int explained = 0;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(WEM_FIXTURE_DIR) / "games" / "classic" / "expected")) {
+        if (entry.path().extension() != ".wem") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().string());
+        const std::string game = entry.path().string();
+        const RunResult json = report(folder, game, "json");
+        const RunResult markdown =
+            runCli(folder, {"report", game, "--format", "markdown", "--explain"});
+        const RunResult html = runCli(folder, {"report", game, "--format", "html", "--explain"});
+        ASSERT_EQ(json.status, 0) << json.err;
+        ASSERT_EQ(markdown.status, 0) << markdown.err;
+        ASSERT_EQ(html.status, 0) << html.err;
+        EXPECT_EQ(jsonFindings(folder, json.out), "");
+        EXPECT_EQ(htmlFindings(folder, html.out), "");
+        // Without the nested sentence items the Markdown is the report as before.
+        std::istringstream lines(markdown.out);
+        std::string withoutSentences;
+        int sentences = 0;
+        for (std::string line; std::getline(lines, line);) {
+            sentences += line.starts_with("  - ") ? 1 : 0;
+            withoutSentences += line.starts_with("  - ") ? "" : line + "\n";
+        }
+        EXPECT_EQ(withoutSentences, report(folder, game, "markdown").out);
+        // One sentence for every order, retreat and adjustment of the data.
+        const auto occurrences = [&json](const std::string& text) {
+            int count = 0;
+            for (std::size_t at = json.out.find(text); at != std::string::npos;
+                 at = json.out.find(text, at + 1)) {
+                ++count;
+            }
+            return count;
+        };
+        EXPECT_EQ(sentences,
+                  occurrences("\"explanation\":\"") - occurrences("\"explanation\":\"\""));
+        explained += occurrences("\"rules\":\"wem\"");
+    }
+    EXPECT_GE(explained, 8);
+}
+
+TEST(WemCliReportFormats, ExplainIsRefusedForTheTextReport) {
+    TempFolder folder;
+    ASSERT_EQ(runCli(folder, {"new", "a.wem"}).status, 0);
+    const RunResult result = runCli(folder, {"report", "a.wem", "--explain"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    const RunResult json = report(folder, "a.wem", "json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(jsonFindings(folder, json.out), "");
+    EXPECT_NE(json.out.find("\"rules\":null"), std::string::npos) << json.out;
+}
+
 TEST(WemCliReportFormats, ATitleWithMarkupCharactersComesOutAsWritten) {
     TempFolder folder;
     const std::string game = gameWithMarkupTitle(folder);

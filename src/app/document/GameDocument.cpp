@@ -4,6 +4,7 @@
 #include "game/GameFile.h"
 #include "game/Questions.h"
 #include "game/SeasonControl.h"
+#include "model/BmpHeader.h"
 #include "model/ItemFormat.h"
 #include "model/MapDefinition.h"
 #include "recovery/RecoveryKeeper.h"
@@ -30,7 +31,10 @@ void GameDocument::setRules(Rules rules) {
 }
 
 std::optional<FileError> GameDocument::loadMap() {
-    return LoadMapDefinition(m_game, dataFolder(), questions());
+    if (auto error = LoadMapDefinition(m_game, dataFolder(), questions())) {
+        return error;
+    }
+    return CheckMapBitmaps(dataFolder());
 }
 
 // Save takes the read-only choice only when the situation is replaced: a file that cannot

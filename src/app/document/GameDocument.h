@@ -56,7 +56,8 @@ public:
     Rules rules() const { return m_rules; }
     void setRules(Rules rules);
 
-    // The map definition, in the order of start-up. The error when it cannot be read.
+    // The map definition, in the order of start-up, and the map bitmaps checked. The error
+    // when they cannot be read.
     std::optional<FileError> loadMap();
     // Reads the file; on success it becomes the current file, Save is enabled as told and
     // the views follow. False when it is not read: nothing changed when it cannot be, the

@@ -8,6 +8,7 @@
 #include "view/Fonts.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -116,6 +117,14 @@ void HelpWindow::Timer1_Timer() {
         txtHelp->resize(textWidth, txtHelp->height());
     }
     Timer1.stop();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // The text is for reading only: the keyboard focus goes to the Close button.

@@ -3,6 +3,7 @@
 
 // The modeless help window: one topic of the help file at a time, read again at every
 // showing. The text cannot be edited; the window lays itself out shortly after a resize.
+// Close and Escape close it.
 
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +29,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -15,6 +15,7 @@ namespace {
 constexpr qreal kOutlinePixels = 2.0;
 constexpr qreal kHaloPixels = 4.0;
 const QColor kHalo(255, 255, 255, 170);
+const QColor kLabelPlate(255, 255, 255, 235);
 // In pen widths: long enough to be seen as dashes at any zoom.
 const QList<qreal> kDashes = {3, 2};
 
@@ -95,6 +96,15 @@ const QList<MapPicture::Outline>& MapPicture::outlines(Overlay layer) const {
     return m_outlines[static_cast<std::size_t>(layer)];
 }
 
+void MapPicture::setLabels(Overlay layer, const QList<Label>& labels) {
+    m_labels[static_cast<std::size_t>(layer)] = labels;
+    update();
+}
+
+const QList<MapPicture::Label>& MapPicture::labels(Overlay layer) const {
+    return m_labels[static_cast<std::size_t>(layer)];
+}
+
 void MapPicture::setDragSymbol(const QImage& symbol, double resolution, QPointF centre) {
     m_dragSymbol = symbol;
     m_dragResolution = resolution;
@@ -103,14 +113,31 @@ void MapPicture::setDragSymbol(const QImage& symbol, double resolution, QPointF 
 }
 
 // In map pixels at the zoom; the pens keep their width in screen pixels.
+void MapPicture::paintLabels(QPainter& painter, const QList<Label>& labels) const {
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    for (const Label& label : labels) {
+        QRectF plate = metrics.boundingRect(label.text).adjusted(-3, -1, 3, 1);
+        plate.moveCenter(label.at);
+        painter.setPen(QPen(label.colour, 1));
+        painter.setBrush(kLabelPlate);
+        painter.drawRoundedRect(plate, 3, 3);
+        painter.drawText(plate, Qt::AlignCenter, label.text);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
 void MapPicture::paintOverlays(QPainter& painter) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(m_zoom, m_zoom);
     painter.setBrush(Qt::NoBrush);
-    for (const QList<Outline>& layer : m_outlines) {
-        for (const Outline& outline : layer) {
+    for (std::size_t layer = 0; layer < m_outlines.size(); ++layer) {
+        for (const Outline& outline : m_outlines[layer]) {
             QPen halo(kHalo, kHaloPixels);
             halo.setCosmetic(true);
             painter.setPen(halo);
@@ -123,6 +150,7 @@ void MapPicture::paintOverlays(QPainter& painter) const {
             painter.setPen(pen);
             painter.drawPath(outline.path);
         }
+        paintLabels(painter, m_labels[layer]);
     }
     if (!m_dragSymbol.isNull()) {
         const QSizeF size = QSizeF(m_dragSymbol.size()) / m_dragResolution;

@@ -57,7 +57,7 @@ public:
     // What is drawn over the shown map, scaled with the view and never part of the map's
     // image: outlines in layers that their owners set apart, the chosen result lines' places
     // below the province under the pointer, and on top the symbol of a dragged unit.
-    enum class Overlay { Results, Pointer };
+    enum class Overlay { Results, Reasons, Pointer };
     struct Outline {
         QPainterPath path; // in map pixels
         QColor colour;     // of a 2-pixel pen on a light halo
@@ -66,6 +66,15 @@ public:
     // Replaces the layer's outlines; an empty list removes them.
     void setOutlines(Overlay layer, const QList<Outline>& outlines);
     const QList<Outline>& outlines(Overlay layer) const;
+    // A short text on a light plate, centred on `at` (map pixels), drawn with its layer.
+    struct Label {
+        QPointF at;
+        QString text;
+        QColor colour;
+    };
+    // Replaces the layer's labels; an empty list removes them.
+    void setLabels(Overlay layer, const QList<Label>& labels);
+    const QList<Label>& labels(Overlay layer) const;
     // A symbol drawn at `resolution` device pixels per map pixel, centred on `centre` (map
     // pixels); a null image removes it.
     void setDragSymbol(const QImage& symbol, double resolution, QPointF centre);
@@ -105,8 +114,10 @@ private:
     double m_sharpScale = 1.0;
     double m_zoom = 1.0;
     void paintOverlays(QPainter& painter) const;
+    void paintLabels(QPainter& painter, const QList<Label>& labels) const;
 
-    std::array<QList<Outline>, 2> m_outlines;
+    std::array<QList<Outline>, 3> m_outlines;
+    std::array<QList<Label>, 3> m_labels;
     QImage m_dragSymbol;
     double m_dragResolution = 1.0;
     QPointF m_dragCentre;

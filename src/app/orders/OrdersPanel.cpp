@@ -6,6 +6,7 @@
 #include "model/Lookups.h"
 #include "model/OrderText.h"
 #include "orders/CheckOrderLines.h"
+#include "orders/EnterLine.h"
 #include "orders/LineListEditor.h"
 #include "orders/PanelButton.h"
 #include "orders/Resolve.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace wem::app {
 
@@ -95,15 +97,45 @@ void OrdersPanel::prepare() {
 }
 
 void OrdersPanel::setText(const std::string& text) {
+    if (m_pasting) {
+        m_pasting->text = text;
+        m_pasting->textSet = true;
+        return;
+    }
     m_editor->setText(QString::fromStdString(text));
 }
 
 bool OrdersPanel::enter() {
-    if (!m_editor->enterLine()) {
+    if (m_pasting) {
+        const int row = EnterUserLine(m_game.orderList, m_pasting->text, m_questions());
+        if (row < 0) {
+            return false;
+        }
+        m_pasting->enteredRow = row;
+        m_pasting->text.clear();
+        m_pasting->textSet = true;
+    } else if (!m_editor->enterLine()) {
         return false;
     }
     m_entry.awaitingUnit = true;
     return true;
+}
+
+void OrdersPanel::beginPaste() {
+    m_pasting = Pasting{lineBox()->text().toStdString()};
+}
+
+void OrdersPanel::endPaste() {
+    const Pasting pasted = *m_pasting;
+    m_pasting.reset();
+    if (pasted.enteredRow >= 0) {
+        m_editor->showLines();
+        const QSignalBlocker blocker(lineList());
+        lineList()->setCurrentRow(pasted.enteredRow);
+    }
+    if (pasted.textSet) {
+        m_editor->setText(QString::fromStdString(pasted.text));
+    }
 }
 
 void OrdersPanel::appendToken(const QString& token, bool awaitingUnitAfter) {

@@ -12,6 +12,8 @@
 #include "orders/OrderLinesPanel.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace wem {
 class Questions;
@@ -35,6 +37,13 @@ public:
     // is the Enter button.
     void setText(const std::string& text) override;
     bool enter() override;
+
+    // Paste enters many lines: from beginPaste() to endPaste() the box and Enter work on the
+    // game's order list alone, and endPaste() shows the list, the line entered last and the
+    // box once, as entering the lines one by one leaves them (showing them after every line
+    // made a long paste slow).
+    void beginPaste();
+    void endPaste();
 
     // A left click on the map at `province` with the keyboard state `shift` (1 Shift,
     // 2 Ctrl). False when it gave the order box nothing: no unit there while one is awaited.
@@ -73,6 +82,12 @@ private:
     Game& m_game;
     OrderEntry m_entry;
     UnitsWithoutOrderButton* m_unitsWithoutOrder;
+    struct Pasting {
+        std::string text;     // the box as the lines left it
+        bool textSet = false; // the box was written
+        int enteredRow = -1;  // the row of the line entered last
+    };
+    std::optional<Pasting> m_pasting;
 };
 
 } // namespace wem::app

@@ -32,7 +32,9 @@ void PasteCommand::butPaste_Click() {
     const std::string country = PasteCountry.substr(0, 3);
     const PasteFixes fixes = LoadPasteFixes(m_programFolder.toStdString());
     SkippedLines skipped;
+    m_panel.beginPaste();
     const int entered = PasteOrders(m_game, text, country, fixes, m_questions(), m_panel, &skipped);
+    m_panel.endPaste();
     emit pasted(entered, skipped.count, skipped.firstLine,
                 QString::fromStdString(skipped.firstText));
     emit ordersPasted();

@@ -68,7 +68,7 @@ void OutputCommands::connectActions() {
         PrintCommand(m_window, picMap.image(), game, m_document.questions(), *m_printer);
     });
     connect(mnuFileExportText, &QAction::triggered, this, [this, &game] {
-        ExportText(game, m_document.questions(), *m_files, m_window, OpenInTextEditor);
+        ExportText(game, m_document.questions(), *m_files, m_window, OpenInTextEditor, m_reasons());
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this, &game] {
         ExportBitmap({picMap.image(), game, m_options(), m_document.programFolder()},

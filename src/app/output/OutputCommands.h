@@ -14,6 +14,10 @@
 class QAction;
 class QWidget;
 
+namespace wem {
+struct SeasonExplanation;
+}
+
 namespace wem::app {
 
 class CommandFileChooser;
@@ -31,6 +35,10 @@ public:
 
     // Tests choose in place of the user; by default the export and printer dialogs do.
     void setChoosers(CommandFileChooser* files, PrinterChooser* printer);
+    // The sentences Export text carries, none when they are not shown under every line.
+    void setReasons(std::function<const SeasonExplanation*()> reasons) {
+        m_reasons = std::move(reasons);
+    }
 
     QAction* printAction() const { return mnuFilePrint; }
     QAction* exportTextAction() const { return mnuFileExportText; }
@@ -46,6 +54,7 @@ private:
     const GameDocument& m_document;
     const MapPicture& picMap;
     std::function<ViewOptions()> m_options;
+    std::function<const SeasonExplanation*()> m_reasons = [] { return nullptr; };
     QWidget* m_window;
     std::unique_ptr<CommandFileChooser> m_commandDialogs;
     std::unique_ptr<PrinterChooser> m_printDialog;

@@ -51,14 +51,16 @@ bool OpenInTextEditor(const QString& path) {
 }
 
 void ExportText(const Game& game, Questions& questions, CommandFileChooser& chooser,
-                QWidget* parent, const EditorStarter& startEditor) {
+                QWidget* parent, const EditorStarter& startEditor,
+                const SeasonExplanation* explanation) {
     const FileDialogRequest request{CommandDialogTitle(" Export Text"), ReportFileFilters(),
                                     QString::fromStdString(ProposedOutputFileName(game, ".txt"))};
     const std::optional<QString> path = chooser.chooseFileToSave(parent, request);
     if (!path) {
         return;
     }
-    if (auto error = WriteSeasonReport(game, path->toStdString(), ReportFormatFor(*path))) {
+    if (auto error =
+            WriteSeasonReport(game, path->toStdString(), ReportFormatFor(*path), explanation)) {
         tellNotWritten(questions, *error);
         return;
     }

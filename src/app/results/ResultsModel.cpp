@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ResultsModel.h"
 
+#include "explain/ExplanationWords.h"
 #include "results/OutcomeStyle.h"
 
 namespace wem::app {
@@ -32,6 +33,47 @@ void ResultsModel::refreshMarks() {
     }
     if (!m_lines.empty()) {
         emit dataChanged(index(0), index(rowCount() - 1), {MarkColourRole, Qt::ToolTipRole});
+    }
+}
+
+void ResultsModel::setExplanation(std::optional<SeasonExplanation> explanation) {
+    m_explanation = std::move(explanation);
+    reasonsChanged();
+}
+
+void ResultsModel::setReasonsForEveryLine(bool every) {
+    m_reasonsForEveryLine = every;
+    reasonsChanged();
+}
+
+void ResultsModel::setChosenRows(const QList<int>& rows) {
+    m_chosenRows = rows;
+    if (!m_reasonsForEveryLine) {
+        reasonsChanged();
+    }
+}
+
+QString ResultsModel::reasonOf(int row) const {
+    const int gameTextLine = line(row).gameTextLine;
+    if (!m_explanation || gameTextLine == 0) {
+        return {};
+    }
+    QStringList sentences;
+    for (const std::string& sentence : ExplainGameTextLine(*m_explanation, gameTextLine)) {
+        sentences.append(QString::fromStdString(sentence));
+    }
+    return sentences.join(QLatin1Char('\n'));
+}
+
+bool ResultsModel::reasonShown(int row) const {
+    return m_reasonsForEveryLine || m_chosenRows.contains(row);
+}
+
+// The rows change height with their sentences, so the view lays them out again.
+void ResultsModel::reasonsChanged() {
+    if (!m_lines.empty()) {
+        emit dataChanged(index(0), index(rowCount() - 1), {ReasonRole, Qt::SizeHintRole});
+        emit layoutChanged();
     }
 }
 
@@ -75,6 +117,8 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
         return static_cast<int>(shown.outcome);
     case MarkColourRole:
         return marked ? QVariant(marked->colour) : QVariant();
+    case ReasonRole:
+        return reasonShown(index.row()) ? QVariant(reasonOf(index.row())) : QVariant();
     default:
         return {};
     }

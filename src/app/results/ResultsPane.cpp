@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ResultsPane.h"
 
+#include "explain/ExplainSeason.h"
 #include "results/ResultLineDelegate.h"
 #include "results/ResultsModel.h"
 
@@ -97,17 +98,35 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(tr("Results"), parent) {
     selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setShortcutContext(Qt::WidgetShortcut);
     connect(selectAll, &QAction::triggered, m_list, &QListView::selectAll);
-    m_list->addActions({copy, selectAll});
+    m_reasonsForEveryLine = new QAction(tr("&Reasons under every line"), m_list);
+    m_reasonsForEveryLine->setObjectName(QStringLiteral("actResultsReasons"));
+    m_reasonsForEveryLine->setCheckable(true);
+    m_reasonsForEveryLine->setStatusTip(
+        tr("Show why each order ended as it did under every line, not only the chosen ones"));
+    connect(m_reasonsForEveryLine, &QAction::toggled, m_model,
+            &ResultsModel::setReasonsForEveryLine);
+    auto* separator = new QAction(m_list);
+    separator->setSeparator(true);
+    m_list->addActions({copy, selectAll, separator, m_reasonsForEveryLine});
 
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ResultsPane::announceChoice);
 }
 
 void ResultsPane::showSituation(const Game& game) {
-    if (m_model->setLines(SeasonResultLines(game))) {
+    const bool newLines = m_model->setLines(SeasonResultLines(game));
+    if (newLines || m_explainedBy != m_rules) {
+        m_model->setExplanation(ExplainSeason(game, m_rules));
+        m_explainedBy = m_rules;
+    }
+    if (newLines) {
         announceChoice();
         showLegend();
     }
+}
+
+void ResultsPane::setRules(Rules rules) {
+    m_rules = rules;
 }
 
 void ResultsPane::setMarker(ResultMarker marker, ResultLegendSource legend) {
@@ -157,8 +176,12 @@ void ResultsPane::copyChosenLines() const {
 void ResultsPane::announceChoice() {
     QList<int> units;
     QList<int> destinations;
+    QList<int> rows;
+    QList<int> gameTextLines;
     for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) {
         const ResultLine& line = m_model->line(index.row());
+        rows.append(index.row());
+        gameTextLines.append(line.gameTextLine);
         if (line.unitRecord != 0) {
             units.append(line.unitRecord);
         }
@@ -166,7 +189,9 @@ void ResultsPane::announceChoice() {
             destinations.append(line.destinationRecord);
         }
     }
+    m_model->setChosenRows(rows);
     emit placesChosen(units, destinations);
+    emit linesChosen(gameTextLines);
 }
 
 } // namespace wem::app

@@ -7,11 +7,14 @@
 // and the destinations of their moves and retreats, for the map to outline; the chosen
 // lines can be copied.
 
+#include "orders/Rules.h"
 #include "results/ResultMark.h"
 
 #include <QDockWidget>
 #include <QList>
+#include <optional>
 
+class QAction;
 class QLabel;
 class QListView;
 
@@ -29,7 +32,13 @@ public:
     explicit ResultsPane(QWidget* parent = nullptr);
 
     // Shows the situation's report; lines shown already stay, and so does their choice.
+    // The explanation of its season is found again from its game text, the rules in
+    // force tried first (again when they changed since).
     void showSituation(const Game& game);
+    void setRules(Rules rules);
+
+    // The sentences under every line, or only under the lines chosen (the action's check).
+    QAction* reasonsForEveryLineAction() const { return m_reasonsForEveryLine; }
 
     // Marks lines from now on; refreshMarks asks the marker again when its answers changed.
     // While any line is marked, the legend says above the lines what the marks mean.
@@ -48,6 +57,8 @@ public:
 signals:
     // The location records of the chosen lines' units, and of their destinations.
     void placesChosen(const QList<int>& units, const QList<int>& destinations);
+    // The game-text lines of the chosen lines (0 for a line that shows none).
+    void linesChosen(const QList<int>& gameTextLines);
 
 private:
     void announceChoice();
@@ -57,6 +68,9 @@ private:
     QListView* m_list;
     QLabel* m_legend;
     ResultLegendSource m_legendSource;
+    QAction* m_reasonsForEveryLine;
+    Rules m_rules = Rules::Wem;
+    std::optional<Rules> m_explainedBy; // the rules the shown explanation was sought by
 };
 
 } // namespace wem::app

@@ -20,8 +20,11 @@ RulesChoice::RulesChoice(QMenu& gameMenu, GameDocument& document, const OrdersPa
     lblRules->setObjectName(QStringLiteral("lblRules"));
     bar.insertPermanentWidget(0, lblRules);
     connect(m_menu, &RulesMenu::rulesChanged, &m_document, &GameDocument::setRules);
-    connect(&m_document, &GameDocument::rulesChanged, lblRules,
-            [this](Rules rules) { lblRules->setText(RulesMenu::titleOf(rules)); });
+    connect(&m_document, &GameDocument::rulesChanged, lblRules, [this, &results](Rules rules) {
+        lblRules->setText(RulesMenu::titleOf(rules));
+        results.setRules(rules);
+        results.showSituation(m_document.game());
+    });
     m_document.setRules(m_menu->rules());
     connect(&orders, &OrdersPanel::movesResolved, this, [this](const Game& beforeResolve) {
         m_disagreements.compare(beforeResolve, m_document.game(), m_document.rules());

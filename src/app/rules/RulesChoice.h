@@ -2,8 +2,8 @@
 #pragma once
 
 // The rules in force: Game > Rules sets the document's rules, lblRules names them at the
-// right of the status bar, and after a movement phase the Results pane marks the orders
-// that the other rules would decide differently.
+// right of the status bar, the Results pane explains the season by them, and after a
+// movement phase it marks the orders that the other rules would decide differently.
 
 #include "rules/RulesDisagreements.h"
 

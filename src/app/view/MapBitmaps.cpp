@@ -17,7 +17,7 @@ std::optional<MapBitmaps::Picture> MapBitmaps::picture(MapStyle style, double re
     auto read = m_read.find(file);
     if (read == m_read.end()) {
         QImage bitmap;
-        if (!bitmap.load(path(style))) {
+        if (!LoadMapBitmap(path(style), bitmap)) {
             return std::nullopt;
         }
         read = m_read.insert(file, PictureAtResolution(bitmap, 1.0));

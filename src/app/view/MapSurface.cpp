@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/MapSurface.h"
 
+#include "model/BmpHeader.h"
 #include "view/DrawingMemo.h"
 
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <variant>
 
 namespace wem::view {
 
@@ -74,6 +76,13 @@ Colour fromQColor(const QColor& colour) {
     return Rgb(colour.red(), colour.green(), colour.blue());
 }
 
+bool LoadMapBitmap(const QString& path, QImage& picture) {
+    if (std::holds_alternative<FileError>(ReadBmpHeader(path.toStdString()))) {
+        return false;
+    }
+    return picture.load(path, "BMP");
+}
+
 QImage PictureAtResolution(const QImage& picture, double resolution) {
     const QImage plain = picture.convertToFormat(QImage::Format_RGB32);
     if (resolution == 1.0) {
@@ -92,7 +101,7 @@ MapSurface::MapSurface() {
 
 bool MapSurface::loadPicture(const QString& path) {
     QImage picture;
-    if (!picture.load(path)) {
+    if (!LoadMapBitmap(path, picture)) {
         return false;
     }
     setPicture(PictureAtResolution(picture, m_resolution), picture.size());

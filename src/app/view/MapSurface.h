@@ -37,6 +37,11 @@ Colour fromQColor(const QColor& colour);
 // picture itself at 1.
 QImage PictureAtResolution(const QImage& picture, double resolution);
 
+// Reads a map bitmap as a BMP file and nothing else, once the engine's check has found the
+// file whole (ReadBmpHeader): a damaged or cut bitmap is never drawn in part. False when
+// the file is missing or refused.
+bool LoadMapBitmap(const QString& path, QImage& picture);
+
 class MapSurface {
 public:
     MapSurface();
@@ -47,7 +52,8 @@ public:
     double resolution() const { return m_resolution; }
 
     // The picture becomes the background and the surface takes its size; every earlier
-    // drawing is gone. False (and the surface unchanged) when the file cannot be read.
+    // drawing is gone. False (and the surface unchanged) when the file cannot be read or
+    // is refused by LoadMapBitmap.
     bool loadPicture(const QString& path);
     // The same with a picture already read: `picture` is the map of `mapSize` pixels at
     // the surface's resolution (as PictureAtResolution makes it).

@@ -31,7 +31,7 @@ int RunAnimate(const Invocation& invocation) {
     const std::string& out = invocation.operands[1];
     const ViewOptions options = MapOptions(invocation);
     const app::AnimationFormat format = formatFor(out);
-    Game game = LoadMap(invocation.dataFolder);
+    Game game = LoadMapWithBitmaps(invocation.dataFolder);
     ReadGame(game, invocation.operands[0], invocation.dataFolder);
     if (game.stage != "finished") {
         throw InputError("the stage is \"" + game.stage +

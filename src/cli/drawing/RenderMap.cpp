@@ -53,7 +53,7 @@ int RunRender(const Invocation& invocation) {
     const std::string& out = invocation.operands[1];
     const ViewOptions options = viewOptions(invocation);
     const char* format = imageFormatFor(out);
-    Game game = LoadMap(invocation.dataFolder);
+    Game game = LoadMapWithBitmaps(invocation.dataFolder);
     ReadGame(game, invocation.operands[0], invocation.dataFolder);
 
     const HeadlessGui gui;

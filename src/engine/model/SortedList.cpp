@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/SortedList.h"
 
+#include "model/TextEncoding.h"
+
 #include <algorithm>
 
 namespace wem {
@@ -21,8 +23,9 @@ bool SortedList::collatesBefore(const std::string& a, const std::string& b) {
 }
 
 int SortedList::add(const std::string& line) {
-    auto place = std::upper_bound(m_lines.begin(), m_lines.end(), line, collatesBefore);
-    auto inserted = m_lines.insert(place, line);
+    std::string text = ValidText(line);
+    auto place = std::upper_bound(m_lines.begin(), m_lines.end(), text, collatesBefore);
+    auto inserted = m_lines.insert(place, std::move(text));
     return static_cast<int>(inserted - m_lines.begin());
 }
 

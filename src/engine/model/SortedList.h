@@ -8,7 +8,9 @@ namespace wem {
 
 // A list of lines kept in sorted order, as the order, retreat and adjustment list boxes
 // keep them. Lines compare byte by byte with ASCII letters folded to capitals; a new line
-// equal to lines already there goes after them. Lines are stored exactly as given.
+// equal to lines already there goes after them. Lines are stored as given when they are
+// UTF-8; other bytes are taken as Windows-1252 (ValidText), so that every line a list
+// holds is written to a game file and read back the same.
 class SortedList {
 public:
     // Returns the 0-based position the line took.

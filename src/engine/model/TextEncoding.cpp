@@ -134,6 +134,10 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     return text;
 }
 
+std::string ValidText(std::string_view bytes) {
+    return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+}
+
 std::string DecodedText(std::string_view bytes) {
     if (!IsValidUtf8(bytes)) {
         return Windows1252ToUtf8(bytes);

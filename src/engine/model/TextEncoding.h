@@ -17,6 +17,11 @@ bool IsValidUtf8(std::string_view bytes);
 // become the control characters of the same number, so that they are written back alike.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// A text in UTF-8: as it is when valid, else its bytes read as Windows-1252, as a file of
+// them would be. Texts that enter the situation from anywhere are kept so, and a game file
+// then writes them back as they are held.
+std::string ValidText(std::string_view bytes);
+
 // A file's text in UTF-8: as it is when valid (a leading byte order mark dropped), else read
 // as Windows-1252.
 std::string DecodedText(std::string_view bytes);

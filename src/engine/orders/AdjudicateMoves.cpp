@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orders/AdjudicateMoves.h"
 
+#include "explain/MovementRecorder.h"
 #include "model/Lookups.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace {
 // that stay, then the rest in repeated passes, and what is left is a ring that moves.
 class MoveAdjudicator {
 public:
-    explicit MoveAdjudicator(Game& game) : m_game(game) {}
+    MoveAdjudicator(Game& game, MovementRecorder* recorder) : m_game(game), m_recorder(recorder) {}
 
     ForceTable run() {
         countForces();
@@ -40,6 +41,9 @@ private:
     }
 
     void countForces() {
+        if (m_recorder != nullptr) {
+            m_recorder->startRun(m_game);
+        }
         m_force.fill(0);
         for (int u = 1; u <= m_game.units.count(); ++u) {
             force(u) = 1;
@@ -85,7 +89,32 @@ private:
 
     void succeed(int i) { order(i).pending = false; }
 
-    void dislodge(int i, int target) {
+    // Decides move i on its strength against the defence, telling the recorder how it was
+    // weighed.
+    bool decide(int i, int strength, int defence, const MoveWeighing& how) {
+        const bool succeeded = strength > defence;
+        if (succeeded) {
+            succeed(i);
+        } else {
+            fail(i);
+        }
+        if (m_recorder != nullptr) {
+            m_recorder->decided(m_game, m_force, i, how, succeeded);
+        }
+        return succeeded;
+    }
+
+    void failOnOwnUnit(int i, int target, Opposition role) {
+        fail(i);
+        if (m_recorder != nullptr) {
+            m_recorder->ownUnit(m_game, m_force, i, target, role);
+        }
+    }
+
+    void dislodge(int i, int target, int defence) {
+        if (m_recorder != nullptr) {
+            m_recorder->dislodged(m_game, i, target, defence);
+        }
         unit(target).status = "dislodged";
         unit(target).dislodgedFrom = order(i).location;
         orderOfUnit(target).failed = true;
@@ -129,15 +158,13 @@ private:
             return false;
         }
         if (sameCountry(i, target)) {
-            fail(i);
+            failOnOwnUnit(i, target, Opposition::HeadToHead);
             return true;
         }
         const int defence = std::max(force(target), bestOtherForce(i));
-        if (attackStrength(i, target) <= defence) {
-            fail(i);
-        } else {
-            succeed(i);
-            dislodge(i, target);
+        if (decide(i, attackStrength(i, target), defence,
+                   {target, Opposition::HeadToHead, true, true, false})) {
+            dislodge(i, target, defence);
             force(target) = 0;
         }
         return true;
@@ -155,28 +182,27 @@ private:
             return false;
         }
         if (sameCountry(i, target)) {
-            fail(i);
+            failOnOwnUnit(i, target, Opposition::Defender);
             return true;
         }
         const Order& held = orderOfUnit(target);
         // A unit whose own move failed defends without the supports of that move.
-        int defence = force(target);
-        if (held.valid && held.kind == "-" && held.failed && !held.pending) {
-            defence = 1;
-        }
-        defence = std::max(defence, bestOtherForce(i));
-        if (attackStrength(i, target) <= defence) {
-            fail(i);
+        const bool failedMove = held.valid && held.kind == "-" && held.failed && !held.pending;
+        const int defence = std::max(failedMove ? 1 : force(target), bestOtherForce(i));
+        if (!decide(i, attackStrength(i, target), defence,
+                    {target, Opposition::Defender, true, true, failedMove})) {
             return true;
         }
-        succeed(i);
-        dislodge(i, target);
+        dislodge(i, target, defence);
         force(target) = 0;
         // A supporter dislodged from the province it supports into loses its support,
         // which that attack alone does not cut.
         if (held.valid && held.kind == "S" && held.kind2 == "-" &&
             SameProvince(held.dest2, order(i).location)) {
             --force(order(held.link).unitIndex);
+            if (m_recorder != nullptr) {
+                m_recorder->supportLost(unit(target).orderIndex);
+            }
         }
         return true;
     }
@@ -186,38 +212,28 @@ private:
         const int target = FindUnitAt(m_game, order(i).location2);
         const int mover = order(i).unitIndex;
         if (target == 0) {
-            decideOnForce(i, force(mover), bestOtherForce(i));
+            decide(i, force(mover), bestOtherForce(i), {});
             return;
         }
         const Order& held = orderOfUnit(target);
         if (held.pending) {
             if (force(mover) <= bestOtherForce(i)) {
-                fail(i);
+                decide(i, force(mover), bestOtherForce(i), {target, Opposition::Leaving});
             }
             return;
         }
         if (!held.failed) {
-            decideOnForce(i, force(mover), bestOtherForce(i));
+            decide(i, force(mover), bestOtherForce(i), {target, Opposition::Leaving});
             return;
         }
         if (sameCountry(i, target)) {
-            fail(i);
+            failOnOwnUnit(i, target, Opposition::Defender);
             return;
         }
         const int defence = std::max(1, bestOtherForce(i));
-        if (attackStrength(i, target) <= defence) {
-            fail(i);
-        } else {
-            succeed(i);
-            dislodge(i, target);
-        }
-    }
-
-    void decideOnForce(int i, int strength, int defence) {
-        if (strength <= defence) {
-            fail(i);
-        } else {
-            succeed(i);
+        if (decide(i, attackStrength(i, target), defence,
+                   {target, Opposition::Defender, true, true, true})) {
+            dislodge(i, target, defence);
         }
     }
 
@@ -240,18 +256,22 @@ private:
         for (int i = 1; i <= m_game.orders.count(); ++i) {
             if (isPendingMove(i)) {
                 succeed(i);
+                if (m_recorder != nullptr) {
+                    m_recorder->inRing(m_game, m_force, i);
+                }
             }
         }
     }
 
     Game& m_game;
+    MovementRecorder* m_recorder;
     ForceTable m_force{};
 };
 
 } // namespace
 
-ForceTable AdjudicateMoves(Game& game) {
-    return MoveAdjudicator(game).run();
+ForceTable AdjudicateMoves(Game& game, MovementRecorder* recorder) {
+    return MoveAdjudicator(game, recorder).run();
 }
 
 } // namespace wem

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orders/CutSupport.h"
 
+#include "explain/MovementRecorder.h"
 #include "model/Lookups.h"
 
 namespace wem {
 
-void CutSupport(Game& game, int i) {
+void CutSupport(Game& game, int i, MovementRecorder* recorder) {
     const Order& move = game.orders[i];
     const int target = FindUnitAt(game, move.location2);
     if (target == 0 || game.units[target].orderIndex == 0) {
@@ -19,6 +20,9 @@ void CutSupport(Game& game, int i) {
         support.result = "cut";
         support.failed = true;
         support.valid = false;
+        if (recorder != nullptr) {
+            recorder->cut(game, game.units[target].orderIndex, i);
+        }
     }
 }
 

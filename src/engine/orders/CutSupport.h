@@ -5,9 +5,11 @@
 
 namespace wem {
 
+class MovementRecorder;
+
 // The move orders[i] cuts the support given by the unit in its destination's province,
 // unless that support is given into the province the move comes from. The mover's
-// country plays no part.
-void CutSupport(Game& game, int i);
+// country plays no part. A recorder, when given, notes the cut.
+void CutSupport(Game& game, int i, MovementRecorder* recorder = nullptr);
 
 } // namespace wem

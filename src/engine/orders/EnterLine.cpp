@@ -2,10 +2,13 @@
 #include "orders/EnterLine.h"
 
 #include "model/ItemFormat.h"
+#include "model/TextEncoding.h"
 
 namespace wem {
 
-int EnterLine(SortedList& list, const std::string& text) {
+int EnterLine(SortedList& list, const std::string& line) {
+    // Compared as the list will hold it.
+    const std::string text = ValidText(line);
     const auto bracket = text.find(')');
     if (bracket == std::string::npos) {
         return -1;

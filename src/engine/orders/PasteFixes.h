@@ -6,8 +6,10 @@
 
 #include "model/FileError.h"
 
+#include <bitset>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wem {
@@ -42,5 +44,40 @@ std::string PasteFixesProblems(const PasteFixes& table);
 // of the first occurrence is replaced by the replacement text. A fix that would repeat
 // without end is passed over.
 void ApplyPasteFixes(const std::vector<PasteFix>& fixes, std::string& text);
+
+// ApplyPasteFixes prepared once for many lines. A line costs about its length, whatever
+// the size of the table or the number of occurrences: a fix whose first two letters do not
+// stand together in the line is passed over at once, and a fix that occurs is applied in
+// one pass from left to right (after a replacement only the few characters before it are
+// looked at again, where the next occurrence can begin).
+class PasteFixer {
+public:
+    explicit PasteFixer(const std::vector<PasteFix>& fixes);
+
+    void apply(std::string& text);
+
+private:
+    struct Prepared {
+        std::string search; // in capitals unless the fix matches case
+        std::string replacement;
+        bool matchCase;
+        // Its first and last two characters in capitals (the one, when it has only one),
+        // as notePairs keeps them: both must stand in the text for the fix to occur.
+        unsigned start;
+        unsigned end;
+    };
+
+    // Notes the pairs and characters of the text; after a replacement the ones noted
+    // before stay, since a superset still passes over only what cannot occur.
+    void notePairs(std::string_view text, bool afresh);
+    static bool replaceAll(const Prepared& fix, std::string& text, std::string_view folded);
+
+    std::vector<Prepared> m_fixes;
+    // The character pairs (in capitals) and the characters of the text being fixed, and
+    // which bits are set, so that the next text clears only those.
+    std::bitset<65536 + 256> m_starts;
+    std::vector<unsigned> m_set;
+    std::string m_folded; // the text in capitals
+};
 
 } // namespace wem

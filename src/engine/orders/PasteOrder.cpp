@@ -6,6 +6,7 @@
 #include "model/TextFile.h"
 
 #include <algorithm>
+#include <bitset>
 #include <string_view>
 
 namespace wem {
@@ -17,10 +18,18 @@ char capital(char c) {
 }
 
 // Picks the parts of an order out of the repaired line s from left to right, writing what
-// it recognises to the box and skipping everything else.
+// it recognises to the box and skipping everything else. The line is read through a
+// position that moves on, so a long line costs its length.
 class OrderReader {
 public:
-    OrderReader(const Game& game, std::string line) : m_game(game), m_s(std::move(line)) {}
+    OrderReader(const Game& game, std::string line) : m_game(game), m_s(std::move(line)) {
+        for (int p = 1; p <= game.provinces.count(); ++p) {
+            const std::string& abbrev = game.provinces[p].abbrev;
+            if (abbrev.size() >= 2) {
+                m_provinceStarts.set(pairKey(abbrev[0], abbrev[1]));
+            }
+        }
+    }
 
     // False when a part is missing; box() then holds the best guess.
     bool read() {
@@ -41,29 +50,41 @@ public:
     bool isMove() const { return m_kind == '-'; }
 
 private:
-    char first() const { return capital(m_s.front()); }
+    bool empty() const { return m_at >= m_s.size(); }
+    std::size_t left() const { return m_s.size() - m_at; }
+    std::string_view ahead(std::size_t count) const {
+        return std::string_view(m_s).substr(m_at, count);
+    }
+    char first() const { return capital(m_s[m_at]); }
 
-    void dropFirst(std::size_t count = 1) { m_s.erase(0, count); }
+    void dropFirst(std::size_t count = 1) { m_at += count; }
 
-    bool isCountryAhead() const { return FindCountry(m_game, upperCase(m_s.substr(0, 3))) != 0; }
+    bool isCountryAhead() const { return FindCountry(m_game, upperCase(ahead(3))) != 0; }
 
+    // Most places of a line begin no abbreviation: their first two characters tell.
     bool isProvinceAhead(std::size_t length) const {
-        return FindProvince(m_game, m_s.substr(0, length)) != 0;
+        return left() >= 2 && m_provinceStarts.test(pairKey(m_s[m_at], m_s[m_at + 1])) &&
+               FindProvince(m_game, ahead(length)) != 0;
+    }
+
+    static unsigned pairKey(char a, char b) {
+        return static_cast<unsigned char>(a) * 256U + static_cast<unsigned char>(b);
     }
 
     template <class Stop> void skipUntil(Stop stop) {
-        while (!m_s.empty() && !stop()) {
+        while (!empty() && !stop()) {
             dropFirst();
         }
     }
 
     bool takeCountry() {
-        if (FindCountry(m_game, m_s.substr(0, 3)) == 0) {
+        if (FindCountry(m_game, ahead(3)) == 0) {
             return false;
         }
-        m_box += m_s.substr(0, 3) + " ";
+        m_box += ahead(3);
+        m_box += ' ';
         dropFirst(3);
-        return !m_s.empty();
+        return !empty();
     }
 
     // The unit letter, then its location.
@@ -73,10 +94,11 @@ private:
     }
 
     bool takeUnitAndLocation() {
-        if (m_s.empty()) {
+        if (empty()) {
             return false;
         }
-        m_box += std::string(1, first()) + "(";
+        m_box += first();
+        m_box += '(';
         dropFirst();
         if (!takeLocation()) {
             return false;
@@ -87,25 +109,25 @@ private:
 
     // The first province abbreviation ahead, a coast's five characters when they are one.
     bool takeLocation() {
-        while (m_s.size() >= 3 && !isProvinceAhead(3)) {
+        while (left() >= 3 && !isProvinceAhead(3)) {
             dropFirst();
         }
-        if (m_s.size() < 3) {
+        if (left() < 3) {
             return false;
         }
         const std::size_t length = isProvinceAhead(5) ? 5 : 3;
-        m_box += m_s.substr(0, length);
+        m_box += ahead(length);
         dropFirst(length);
         return true;
     }
 
     // The first of the kind characters ahead, written as its kind; 0 when there is none.
     char takeKind(std::string_view kinds) {
-        if (m_s.empty()) {
+        if (empty()) {
             return 0;
         }
         skipUntil([this, kinds] { return kinds.find(first()) != std::string_view::npos; });
-        if (m_s.empty()) {
+        if (empty()) {
             return 0;
         }
         const char kind = first();
@@ -118,19 +140,20 @@ private:
     // hold or move.
     bool takeSecondUnit() {
         while (true) {
-            if (m_s.empty()) {
+            if (empty()) {
                 return false;
             }
             skipUntil([this] { return first() == 'A' || first() == 'F' || isCountryAhead(); });
-            if (m_s.empty()) {
+            if (empty()) {
                 return false;
             }
             if (!isCountryAhead()) {
                 break;
             }
-            m_box += upperCase(m_s.substr(0, 3)) + " ";
+            m_box += upperCase(ahead(3));
+            m_box += ' ';
             dropFirst(3);
-            m_s.erase(0, m_s.find_first_not_of(' '));
+            skipUntil([this] { return m_s[m_at] != ' '; });
         }
         if (!takeUnitAndLocation()) {
             return false;
@@ -144,8 +167,10 @@ private:
 
     const Game& m_game;
     std::string m_s;
+    std::size_t m_at = 0;
     std::string m_box;
     char m_kind = 0;
+    std::bitset<65536> m_provinceStarts;
 };
 
 bool isLetter(char c) {
@@ -197,8 +222,8 @@ std::string trimControls(std::string_view line) {
 }
 
 // One pasted line, trimmed: true when it was entered.
-bool pasteLine(const Game& game, std::string line, const std::string& prefix,
-               const PasteFixes& table, Questions& questions, OrderBox& box) {
+bool pasteLine(const Game& game, std::string line, const std::string& prefix, PasteFixer& fixer,
+               Questions& questions, OrderBox& box) {
     if (line.size() < 4) {
         return false;
     }
@@ -206,7 +231,7 @@ bool pasteLine(const Game& game, std::string line, const std::string& prefix,
         line = prefix + line;
     }
     std::string orderBox;
-    const bool complete = PasteOrder(game, table.fixes, line, orderBox, questions);
+    const bool complete = PasteOrder(game, fixer, line, orderBox, questions);
     box.setText(orderBox);
     return complete && box.enter();
 }
@@ -215,10 +240,16 @@ bool pasteLine(const Game& game, std::string line, const std::string& prefix,
 
 bool PasteOrder(const Game& game, const std::vector<PasteFix>& fixes, std::string& orderin,
                 std::string& orderBox, Questions& questions) {
+    PasteFixer fixer(fixes);
+    return PasteOrder(game, fixer, orderin, orderBox, questions);
+}
+
+bool PasteOrder(const Game& game, PasteFixer& fixer, std::string& orderin, std::string& orderBox,
+                Questions& questions) {
     while (true) {
         std::string s = orderin;
         const bool viaConvoy = takeViaConvoy(s);
-        ApplyPasteFixes(fixes, s);
+        fixer.apply(s);
         OrderReader reader(game, s);
         const bool complete = reader.read();
         orderBox = complete ? trimBlanks(reader.box()) : reader.box();
@@ -244,11 +275,12 @@ int PasteOrders(const Game& game, std::string_view text, const std::string& coun
         questions.tell(problems, Questions::Icon::Warning);
     }
     const std::string prefix = country + " ";
+    PasteFixer fixer(table.fixes);
     int entered = 0;
     const std::vector<std::string> lines = SplitLines(text);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string line = trimControls(lines[n]);
-        if (pasteLine(game, line, prefix, table, questions, box)) {
+        if (pasteLine(game, line, prefix, fixer, questions, box)) {
             ++entered;
         } else if (skipped != nullptr && !line.empty()) {
             skipped->note(static_cast<int>(n) + 1, line);

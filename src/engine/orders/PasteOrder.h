@@ -23,6 +23,9 @@ namespace wem {
 // ends with " via convoy".
 bool PasteOrder(const Game& game, const std::vector<PasteFix>& fixes, std::string& orderin,
                 std::string& orderBox, Questions& questions);
+// The same with the fixes prepared once for many lines.
+bool PasteOrder(const Game& game, PasteFixer& fixer, std::string& orderin, std::string& orderBox,
+                Questions& questions);
 
 // The Paste command on a text for one country (its abbreviation, "ENG"): the table's
 // problems are told once, the text is cut at every line end, each line of four characters

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orders/Resolve.h"
 
+#include "explain/MovementRecorder.h"
 #include "model/Lookups.h"
 #include "orders/AdjudicateMoves.h"
 #include "orders/CutSupport.h"
@@ -57,21 +58,21 @@ bool attacksConvoyingFleet(const Game& game, const Order& order) {
            game.orders[game.units[target].orderIndex].kind == "C";
 }
 
-void cutSupportsOfDirectMoves(Game& game) {
+void cutSupportsOfDirectMoves(Game& game, MovementRecorder* recorder) {
     for (int i = 1; i <= game.orders.count(); ++i) {
         const Order& order = game.orders[i];
         if (order.valid && isMove(order) && !order.convoyed) {
-            CutSupport(game, i);
+            CutSupport(game, i, recorder);
         }
     }
 }
 
 // A convoyed army cuts a support only when its convoy was not disrupted in run 1.
-void cutSupportsOfConvoyedMoves(Game& game) {
+void cutSupportsOfConvoyedMoves(Game& game, MovementRecorder* recorder) {
     for (int i = 1; i <= game.orders.count(); ++i) {
         const Order& order = game.orders[i];
         if (order.valid && !order.failed && isMove(order) && order.convoyed) {
-            CutSupport(game, i);
+            CutSupport(game, i, recorder);
         }
     }
 }
@@ -100,9 +101,10 @@ void pendAllButAttacksOnConvoys(Game& game) {
 
 // The move of an army whose convoying fleet was dislodged fails. The chain of fleets is
 // never tested, which the user is told.
-void failDisruptedConvoys(Game& game, Questions& questions) {
+void failDisruptedConvoys(Game& game, Questions& questions, MovementRecorder* recorder) {
     bool convoyOrdered = false;
-    for (const Order& order : game.orders) {
+    for (int i = 1; i <= game.orders.count(); ++i) {
+        const Order& order = game.orders[i];
         if (!order.valid || order.kind != "C") {
             continue;
         }
@@ -112,6 +114,9 @@ void failDisruptedConvoys(Game& game, Questions& questions) {
             convoyed.result = "convoy failed";
             convoyed.valid = false;
             convoyed.failed = true;
+            if (recorder != nullptr) {
+                recorder->convoyDisrupted(game, order.link, i);
+            }
         }
     }
     if (convoyOrdered) {
@@ -135,14 +140,15 @@ std::vector<int> movesWithStrength(const Game& game, const ForceTable& force) {
 
 // Cuts supports, adjudicates in two runs and disrupts convoys between them; returns the
 // moves whose destinations close to retreats.
-std::vector<int> adjudicateByWemRules(Game& game, Questions& questions) {
-    cutSupportsOfDirectMoves(game);
+std::vector<int> adjudicateByWemRules(Game& game, Questions& questions,
+                                      MovementRecorder* recorder) {
+    cutSupportsOfDirectMoves(game, recorder);
     pendOnlyAttacksOnConvoys(game);
-    AdjudicateMoves(game);
-    failDisruptedConvoys(game, questions);
-    cutSupportsOfConvoyedMoves(game);
+    AdjudicateMoves(game, recorder);
+    failDisruptedConvoys(game, questions, recorder);
+    cutSupportsOfConvoyedMoves(game, recorder);
     pendAllButAttacksOnConvoys(game);
-    return movesWithStrength(game, AdjudicateMoves(game));
+    return movesWithStrength(game, AdjudicateMoves(game, recorder));
 }
 
 void closeRetreats(Game& game, const std::vector<int>& closingMoves) {
@@ -175,6 +181,39 @@ void chooseNextStage(Game& game) {
     }
 }
 
+// The season's start noted, then the form, unit and move checks of game.orders.
+bool checkLoadedOrders(Game& game, Questions& questions, Rules rules) {
+    RecordSeasonStart(game);
+    SplitOrders(game);
+    return CheckOrderSyntax(game, questions) && MatchOrderUnits(game, questions, rules) &&
+           CheckOrderMoves(game, questions, rules);
+}
+
+// Adjudicates the checked orders, moves the units, writes the results and advances the
+// Stage; the explanation, when given, receives why each order ended as it did.
+bool carryOutMoves(Game& game, Questions& questions, Rules rules, SeasonExplanation* explanation) {
+    MovementRecorder recorder;
+    MovementRecorder* noting = explanation != nullptr ? &recorder : nullptr;
+    std::vector<OrderExplanation> standard;
+    const std::vector<int> closingMoves =
+        rules == Rules::Standard
+            ? AdjudicateByStandardRules(game, explanation != nullptr ? &standard : nullptr)
+            : adjudicateByWemRules(game, questions, noting);
+    ApplyMoves(game);
+    if (explanation != nullptr) {
+        explanation->rules = rules;
+        explanation->orders =
+            rules == Rules::Standard ? std::move(standard) : recorder.explain(game);
+        TakeFinalResults(game, explanation->orders);
+    }
+    closeRetreats(game, closingMoves);
+    WriteMoveResults(game);
+    game.orders.clear();
+    game.orderList.clear();
+    chooseNextStage(game);
+    return true;
+}
+
 } // namespace
 
 bool CheckMovementOrders(Game& game, Questions& questions, Rules rules) {
@@ -182,26 +221,18 @@ bool CheckMovementOrders(Game& game, Questions& questions, Rules rules) {
         return false;
     }
     loadOrderLines(game, game.orderList);
-    RecordSeasonStart(game);
-    SplitOrders(game);
-    return CheckOrderSyntax(game, questions) && MatchOrderUnits(game, questions, rules) &&
-           CheckOrderMoves(game, questions, rules);
+    return checkLoadedOrders(game, questions, rules);
 }
 
-bool Resolve(Game& game, Questions& questions, Rules rules) {
-    if (!CheckMovementOrders(game, questions, rules)) {
-        return false;
-    }
-    const std::vector<int> closingMoves = rules == Rules::Standard
-                                              ? AdjudicateByStandardRules(game)
-                                              : adjudicateByWemRules(game, questions);
-    ApplyMoves(game);
-    closeRetreats(game, closingMoves);
-    WriteMoveResults(game);
-    game.orders.clear();
-    game.orderList.clear();
-    chooseNextStage(game);
-    return true;
+bool Resolve(Game& game, Questions& questions, Rules rules, SeasonExplanation* explanation) {
+    return CheckMovementOrders(game, questions, rules) &&
+           carryOutMoves(game, questions, rules, explanation);
+}
+
+bool ResolveLoadedOrders(Game& game, Questions& questions, Rules rules,
+                         SeasonExplanation* explanation) {
+    return checkLoadedOrders(game, questions, rules) &&
+           carryOutMoves(game, questions, rules, explanation);
 }
 
 } // namespace wem

@@ -7,6 +7,7 @@
 // the standard rules decide every order at once (StandardAdjudicator.h). The checks, the
 // questions, the hold orders for unordered units and the result lines are the same.
 
+#include "explain/Explanation.h"
 #include "game/Questions.h"
 #include "model/Game.h"
 #include "orders/Rules.h"
@@ -18,8 +19,15 @@ namespace wem {
 // advanced. False when the user answered No to a check, or when the orders would not fit
 // the Orders table; the order list, units, text and Stage are then as they were (after a
 // No, Origin and OwnerAtStart have been noted and game.orders holds what the checks
-// wrote; a capacity refusal changes nothing at all).
-bool Resolve(Game& game, Questions& questions, Rules rules = Rules::Wem);
+// wrote; a capacity refusal changes nothing at all). An explanation, when given, receives
+// why each order ended as it did.
+bool Resolve(Game& game, Questions& questions, Rules rules = Rules::Wem,
+             SeasonExplanation* explanation = nullptr);
+
+// Resolve from its checks on: the orders already in game.orders (their texts, in table
+// order) instead of the order list, which is emptied all the same.
+bool ResolveLoadedOrders(Game& game, Questions& questions, Rules rules,
+                         SeasonExplanation* explanation = nullptr);
 
 // What Resolve does before it adjudicates: the orders must fit the table, then the lines of
 // game.orderList become game.orders, the season's start is noted, and the form, unit and

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orders/RulesComparison.h"
 
+#include "game/YesToEverything.h"
 #include "orders/OrderSyntax.h"
 #include "orders/Resolve.h"
 
@@ -9,15 +10,6 @@
 namespace wem {
 
 namespace {
-
-// Lets every check pass and shows nothing.
-class YesToEverything : public Questions {
-public:
-    bool askYesNo(const std::string&, Icon) override { return true; }
-    std::string askYesNoAll(const std::string&) override { return "Yes to all"; }
-    void tell(const std::string&, Icon) override {}
-    std::string inputBox(const std::string&, const std::string&) override { return ""; }
-};
 
 struct ResultLine {
     bool failed = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orders/StandardAdjudicator.h"
 
+#include "explain/MovementRecorder.h"
 #include "model/Lookups.h"
 #include "model/OrderRecords.h"
 #include "orders/ConvoyMap.h"
@@ -35,13 +36,16 @@ class StandardAdjudicator {
 public:
     explicit StandardAdjudicator(Game& game) : m_game(game), m_convoys(game) { readOrders(); }
 
-    std::vector<int> run() {
+    std::vector<int> run(std::vector<OrderExplanation>* explained) {
         for (int u = 1; u < static_cast<int>(m_pieces.size()); ++u) {
             if (piece(u).kind != Kind::Hold) {
                 resolve(u);
             }
         }
         writeOutcomes();
+        if (explained != nullptr) {
+            *explained = explain();
+        }
         return closingMoves();
     }
 
@@ -227,8 +231,10 @@ private:
         for (int u : ring) {
             if (convoys && piece(u).kind == Kind::Convoy) {
                 settle(u, false);
+                m_settledByRule.push_back(u);
             } else if (!convoys && moves && piece(u).kind == Kind::Move) {
                 settle(u, true);
+                m_settledByRule.push_back(u);
             } else if (!convoys && !moves) {
                 settle(u, false);
             }
@@ -443,6 +449,217 @@ private:
         orderOf(u).failed = true;
     }
 
+    // The reasons, read from the decisions once they are all taken: the strengths are
+    // counted again by the same rules, which now only read settled decisions.
+    std::vector<OrderExplanation> explain() {
+        std::vector<OrderExplanation> explained;
+        for (int i = 1; i <= m_game.orders.count(); ++i) {
+            explained.push_back(explainOrder(i));
+        }
+        NoteWhatUnitsHeldAgainst(explained);
+        return explained;
+    }
+
+    bool settledByRule(int u) const {
+        return std::find(m_settledByRule.begin(), m_settledByRule.end(), u) !=
+               m_settledByRule.end();
+    }
+
+    OrderMention mentionOf(int u) { return MentionOf(m_game, m_game.units[u].orderIndex); }
+
+    std::vector<int> movesIntoByLine(int province) { return byLine(movesInto(province)); }
+
+    // The units in the order of their lines, so that the reasons name them as the game
+    // text does, whatever the order of the units.
+    std::vector<int> byLine(std::vector<int> units) {
+        std::sort(units.begin(), units.end(), [&](int a, int b) {
+            return m_game.units[a].orderIndex < m_game.units[b].orderIndex;
+        });
+        return units;
+    }
+
+    // The supports of u's order that hold, those of `exceptCountry` shown as not counted.
+    Strength supportedStrength(int u, const std::string* exceptCountry) {
+        Strength strength;
+        strength.value = 1;
+        for (int s : byLine(piece(u).supports)) {
+            if (!resolve(s)) {
+                continue;
+            }
+            const bool counted = exceptCountry == nullptr || country(s) != *exceptCountry;
+            strength.value += counted ? 1 : 0;
+            strength.supports.push_back(
+                {mentionOf(s), counted ? SupportUse::Counted : SupportUse::OwnCountryOfDefender});
+        }
+        return strength;
+    }
+
+    Strength attackOf(int u) {
+        const int t = unitIn(piece(u).dest);
+        const bool stays =
+            t != 0 && !(opponent(u) == 0 && piece(t).kind == Kind::Move && resolve(t));
+        return supportedStrength(u, stays ? &country(t) : nullptr);
+    }
+
+    // Every strength the move had to beat: the unit in its destination (defending in a
+    // head-to-head fight, else holding unless it left) and every other move there that can
+    // reach it.
+    std::vector<Opponent> opponentsOf(int u) {
+        std::vector<Opponent> opponents;
+        const int t = unitIn(piece(u).dest);
+        if (const int h = opponent(u); h != 0) {
+            opponents.push_back(
+                {Opposition::HeadToHead, mentionOf(h), supportedStrength(h, nullptr)});
+        } else if (t != 0 && piece(t).kind == Kind::Move) {
+            if (!resolve(t)) {
+                opponents.push_back(
+                    {Opposition::Defender, mentionOf(t), Strength{1, {}, false, true}});
+            }
+        } else if (t != 0) {
+            opponents.push_back(
+                {Opposition::Defender, mentionOf(t), supportedStrength(t, nullptr)});
+        }
+        for (int other : movesIntoByLine(piece(u).dest)) {
+            if (other == u || !path(other)) {
+                continue;
+            }
+            const int h = opponent(other);
+            Strength prevent = supportedStrength(other, nullptr);
+            if (h != 0 && resolve(h)) {
+                prevent = Strength{0, {}, true, false};
+            }
+            opponents.push_back({Opposition::OtherMove, mentionOf(other), prevent});
+        }
+        return opponents;
+    }
+
+    MoveExplanation explainMove(int u) {
+        MoveExplanation move;
+        move.destination = orderOf(u).location2;
+        if (!path(u)) {
+            const auto& fleets = piece(u).convoys;
+            const bool paradox = std::any_of(fleets.begin(), fleets.end(),
+                                             [&](int fleet) { return settledByRule(fleet); });
+            move.outcome = paradox ? MoveOutcome::Paradox : MoveOutcome::ConvoyFailed;
+            // The first of its convoying fleets that was dislodged names the disruption.
+            for (int fleet : byLine(fleets)) {
+                if (const int by = dislodger(fleet); by != 0 && !paradox) {
+                    move.convoy = mentionOf(fleet);
+                    move.disruptedBy = mentionOf(by);
+                    break;
+                }
+            }
+            return move;
+        }
+        move.strength = attackOf(u);
+        move.opponents = opponentsOf(u);
+        const int t = unitIn(piece(u).dest);
+        if (resolve(u)) {
+            move.outcome = settledByRule(u) ? MoveOutcome::MovesInRing : MoveOutcome::Moves;
+            return move;
+        }
+        const bool stays =
+            t != 0 && !(opponent(u) == 0 && piece(t).kind == Kind::Move && resolve(t));
+        if (stays && country(t) == country(u)) {
+            move.outcome = MoveOutcome::OwnUnit;
+            move.decisive = 0;
+            return move;
+        }
+        SettleFailure(move);
+        return move;
+    }
+
+    // The attack that cut u's support, as adjudicateSupport finds it.
+    int cutterOf(int u) {
+        const Piece& s = piece(u);
+        const std::vector<int> attacks = movesIntoByLine(s.province);
+        for (int k : attacks) {
+            if (country(k) != country(u) && piece(k).province != s.dest &&
+                (!piece(k).viaConvoy || path(k))) {
+                return k;
+            }
+        }
+        for (int k : attacks) {
+            if (piece(k).province == s.dest && resolve(k)) {
+                return k;
+            }
+        }
+        return 0;
+    }
+
+    OrderExplanation explainOrder(int i) {
+        const Order& order = m_game.orders[i];
+        OrderExplanation e;
+        e.order = MentionOf(m_game, i);
+        e.kind = order.kind == "-"   ? OrderKind::Move
+                 : order.kind == "S" ? OrderKind::Support
+                 : order.kind == "C" ? OrderKind::Convoy
+                                     : OrderKind::Hold;
+        e.failed = order.failed;
+        e.result = order.result;
+        const int u = order.unitIndex;
+        const bool ordered = u != 0 && m_game.units[u].orderIndex == i;
+        if (ordered && m_game.units[u].status == "dislodged") {
+            const int by = dislodger(u);
+            e.dislodged = Dislodgement{mentionOf(by), attackOf(by), strongestAgainst(by)};
+        }
+        // Decided: an order the adjudicator took up, valid when it began.
+        const bool decided = ordered && piece(u).kind != Kind::Hold;
+        switch (e.kind) {
+        case OrderKind::Move:
+            e.move = decided ? explainMove(u) : MoveExplanation{};
+            if (!decided) {
+                e.move->destination = order.location2;
+                e.move->outcome = MoveOutcome::Rejected;
+            }
+            break;
+        case OrderKind::Support: {
+            SupportExplanation support;
+            support.into = order.kind2 == "-" ? order.dest2 : order.location2;
+            if (!decided) {
+                support.outcome = SupportOutcome::Rejected;
+            } else if (!resolve(u)) {
+                support.outcome = SupportOutcome::Cut;
+                if (const int k = cutterOf(u); k != 0) {
+                    support.cutBy = mentionOf(k);
+                }
+            }
+            if (e.dislodged) {
+                support.outcome = SupportOutcome::Dislodged;
+            }
+            if (support.outcome != SupportOutcome::Rejected && order.link != 0) {
+                support.supported = MentionOf(m_game, order.link);
+            }
+            e.support = support;
+            break;
+        }
+        case OrderKind::Convoy: {
+            ConvoyExplanation convoy;
+            convoy.outcome = !decided           ? ConvoyOutcome::Rejected
+                             : e.dislodged      ? ConvoyOutcome::Disrupted
+                             : settledByRule(u) ? ConvoyOutcome::Paradox
+                                                : ConvoyOutcome::Carries;
+            if (decided && order.link != 0) {
+                convoy.convoyed = MentionOf(m_game, order.link);
+            }
+            e.convoy = convoy;
+            break;
+        }
+        case OrderKind::Hold:
+            break;
+        }
+        return e;
+    }
+
+    // The largest strength the move had to beat.
+    int strongestAgainst(int u) {
+        int strongest = 0;
+        for (const Opponent& opponent : opponentsOf(u)) {
+            strongest = std::max(strongest, opponent.strength.value);
+        }
+        return strongest;
+    }
+
     std::vector<int> closingMoves() {
         std::vector<int> closing;
         for (int u = 1; u < static_cast<int>(m_pieces.size()); ++u) {
@@ -461,6 +678,7 @@ private:
     std::vector<int> m_unitIn;
     std::vector<std::vector<int>> m_movesInto;
     std::vector<int> m_ring;
+    std::vector<int> m_settledByRule; // the decisions the backup rules settled
     bool m_guessed = false;
     int m_ringHits = 0;
     int m_lowestRead = INT_MAX;
@@ -468,8 +686,8 @@ private:
 
 } // namespace
 
-std::vector<int> AdjudicateByStandardRules(Game& game) {
-    return StandardAdjudicator(game).run();
+std::vector<int> AdjudicateByStandardRules(Game& game, std::vector<OrderExplanation>* explained) {
+    return StandardAdjudicator(game).run(explained);
 }
 
 } // namespace wem

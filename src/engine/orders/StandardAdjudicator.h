@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "explain/Explanation.h"
 #include "model/Game.h"
 
 #include <vector>
@@ -19,6 +20,9 @@ namespace wem {
 // paradox rule), dislodged units with the origin of their attacker. Returns the orders
 // whose destination closes to retreats: every move that kept its strength to stand off
 // another there (not the loser of a head-to-head fight, not a move without a route).
-std::vector<int> AdjudicateByStandardRules(Game& game);
+// With `explained`, every order's reasons are written there, in table order, from the
+// decisions taken (their result words are those before ApplyMoves).
+std::vector<int> AdjudicateByStandardRules(Game& game,
+                                           std::vector<OrderExplanation>* explained = nullptr);
 
 } // namespace wem

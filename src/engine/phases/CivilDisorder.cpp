@@ -108,4 +108,13 @@ std::vector<Order> CivilDisorderRemovals(const Game& game) {
     return removals;
 }
 
+int OwnedCentreDistance(const Game& game, const std::string& country, const std::string& location) {
+    const int province = ProvinceIndexOf(game, location);
+    if (province == 0) {
+        return -1;
+    }
+    const int steps = distancesFromOwnedCentres(game, country)[static_cast<std::size_t>(province)];
+    return steps == INT_MAX ? -1 : steps;
+}
+
 } // namespace wem

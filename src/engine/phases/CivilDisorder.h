@@ -3,6 +3,7 @@
 
 #include "model/Game.h"
 
+#include <string>
 #include <vector>
 
 namespace wem {
@@ -13,5 +14,9 @@ namespace wem {
 // the province. Units a valid disband already removes are not chosen again. Each removal
 // is a valid DISBAND order with Result "unordered", in the order the countries are listed.
 std::vector<Order> CivilDisorderRemovals(const Game& game);
+
+// The steps from the location to the nearest supply centre the country owns, as the civil
+// disorder rule counts them; -1 when none leads there.
+int OwnedCentreDistance(const Game& game, const std::string& country, const std::string& location);
 
 } // namespace wem

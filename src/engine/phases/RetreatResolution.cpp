@@ -11,36 +11,59 @@ namespace wem {
 
 namespace {
 
+struct RetreatClash {
+    RetreatOutcome outcome = RetreatOutcome::Retreats;
+    std::vector<std::string> with; // the unit standing there, or the other retreats
+};
+
 // A retreat into the province the attacker came from, or into one where a unit stands.
-bool retreatIsVoid(const Game& game, const Order& order) {
+RetreatClash voidRetreat(const Game& game, const Order& order) {
     const std::string& destination = order.location2;
     if (SameProvince(game.units[order.unitIndex].dislodgedFrom, destination)) {
-        return true;
+        return {RetreatOutcome::AttackerOrigin, {}};
     }
     for (const Unit& unit : game.units) {
         if (SameProvince(unit.location, destination)) {
-            return true;
+            return {RetreatOutcome::Occupied, {unitDescription(unit)}};
         }
     }
-    return false;
+    return {};
+}
+
+bool retreatIsVoid(const Game& game, const Order& order) {
+    return voidRetreat(game, order).outcome != RetreatOutcome::Retreats;
 }
 
 // Under the WEM rules every valid retreat to the province bounces, a void one too; under
 // the standard rules a void retreat bounces nothing.
-bool retreatLoses(const Game& game, int index, Rules rules) {
+RetreatClash retreatClash(const Game& game, int index, Rules rules) {
     const Order& order = game.orders[index];
-    if (retreatIsVoid(game, order)) {
-        return true;
+    if (RetreatClash clash = voidRetreat(game, order); clash.outcome != RetreatOutcome::Retreats) {
+        return clash;
     }
+    RetreatClash clash;
     for (int k = 1; k <= game.orders.count(); ++k) {
         const Order& other = game.orders[k];
         if (k != index && other.kind == "RETREAT" && other.valid &&
             SameProvince(other.location2, order.location2) &&
             (rules == Rules::Wem || !retreatIsVoid(game, other))) {
-            return true;
+            clash.outcome = RetreatOutcome::Standoff;
+            clash.with.push_back(unitDescription(game.units[other.unitIndex]));
         }
     }
-    return false;
+    return clash;
+}
+
+RetreatExplanation explainedRetreat(const Game& game, const Order& order, RetreatClash clash) {
+    RetreatExplanation e;
+    e.unit = unitDescription(game.units[order.unitIndex]);
+    if (order.kind != "RETREAT") {
+        return e;
+    }
+    e.destination = order.location2;
+    e.outcome = clash.outcome;
+    e.with = std::move(clash.with);
+    return e;
 }
 
 // The last game-text line that names the unit from its third character; 0 for none.
@@ -81,15 +104,42 @@ void advanceStage(Game& game) {
     UpdateCentreOwners(game);
 }
 
+// CheckRetreats, with every valid order's outcome appended to `explained` when given.
+bool checkRetreats(Game& game, Questions& questions, Rules rules,
+                   std::vector<RetreatExplanation>* explained) {
+    if (!ordersFit(game.retreatList.count(), "retreat", questions)) {
+        return false;
+    }
+    loadOrderLines(game, game.retreatList);
+    SplitRetreatOrders(game);
+    if (!ordersFit(game.orders.count() + countUnorderedDislodgedUnits(game), "retreat",
+                   questions)) {
+        return false;
+    }
+    if (!CheckRetreatSyntax(game, questions) || !MatchRetreatUnits(game, questions)) {
+        return false;
+    }
+    CheckRetreatMoves(game);
+    startPending(game);
+    CheckRetreatClashes(game, rules, explained);
+    return true;
+}
+
 } // namespace
 
-void CheckRetreatClashes(Game& game, Rules rules) {
+void CheckRetreatClashes(Game& game, Rules rules, std::vector<RetreatExplanation>* explained) {
     for (int i = 1; i <= game.orders.count(); ++i) {
         Order& order = game.orders[i];
-        if (order.pending && order.valid && order.kind == "RETREAT" &&
-            retreatLoses(game, i, rules)) {
+        RetreatClash clash;
+        if (order.pending && order.valid && order.kind == "RETREAT") {
+            clash = retreatClash(game, i, rules);
+        }
+        if (clash.outcome != RetreatOutcome::Retreats) {
             order.failed = true;
             order.pending = false;
+        }
+        if (explained != nullptr && order.valid) {
+            explained->push_back(explainedRetreat(game, order, std::move(clash)));
         }
     }
 }
@@ -135,32 +185,22 @@ int countNewRetreatTextLines(const Game& game) {
 }
 
 bool CheckRetreats(Game& game, Questions& questions, Rules rules) {
-    if (!ordersFit(game.retreatList.count(), "retreat", questions)) {
-        return false;
-    }
-    loadOrderLines(game, game.retreatList);
-    SplitRetreatOrders(game);
-    if (!ordersFit(game.orders.count() + countUnorderedDislodgedUnits(game), "retreat",
-                   questions)) {
-        return false;
-    }
-    if (!CheckRetreatSyntax(game, questions) || !MatchRetreatUnits(game, questions)) {
-        return false;
-    }
-    CheckRetreatMoves(game);
-    startPending(game);
-    CheckRetreatClashes(game, rules);
-    return true;
+    return checkRetreats(game, questions, rules, nullptr);
 }
 
-bool ResolveRetreats(Game& game, Questions& questions, Rules rules) {
-    if (!CheckRetreats(game, questions, rules)) {
+bool ResolveRetreats(Game& game, Questions& questions, Rules rules,
+                     SeasonExplanation* explanation) {
+    std::vector<RetreatExplanation> explained;
+    if (!checkRetreats(game, questions, rules, explanation != nullptr ? &explained : nullptr)) {
         return false;
     }
     if (!gameTextFits(game, countNewRetreatTextLines(game), questions)) {
         return false;
     }
     WriteRetreatText(game);
+    if (explanation != nullptr) {
+        explanation->retreats = std::move(explained);
+    }
     CarryOutRetreats(game);
     game.orders.clear();
     advanceStage(game);

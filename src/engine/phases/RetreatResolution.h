@@ -5,9 +5,12 @@
 // the outcomes are appended to the game text, retreating units move and every other
 // dislodged unit is removed.
 
+#include "explain/Explanation.h"
 #include "game/Questions.h"
 #include "model/Game.h"
 #include "orders/Rules.h"
+
+#include <vector>
 
 namespace wem {
 
@@ -15,7 +18,9 @@ namespace wem {
 // then "finished" after a Spring, "adjustments" after an Autumn, and the retreat list is
 // empty); false when a No answer or a capacity refusal stopped it, leaving the situation
 // and the retreat list as they were (only game.orders and the units' OrderIndex change).
-bool ResolveRetreats(Game& game, Questions& questions, Rules rules = Rules::Wem);
+// An explanation, when given, receives why each valid retreat or disband ended as it did.
+bool ResolveRetreats(Game& game, Questions& questions, Rules rules = Rules::Wem,
+                     SeasonExplanation* explanation = nullptr);
 
 // What ResolveRetreats does before it writes anything: the lines of game.retreatList become
 // checked orders in game.orders (a disband added for each unordered unit) and the retreats
@@ -24,8 +29,10 @@ bool CheckRetreats(Game& game, Questions& questions, Rules rules = Rules::Wem);
 
 // A retreat loses when it goes where the attacker came from, where a unit stands, or where
 // another retreat goes. Under the standard rules only a retreat that is not void itself
-// makes another lose.
-void CheckRetreatClashes(Game& game, Rules rules = Rules::Wem);
+// makes another lose. With `explained`, every valid order's outcome is appended to it, in
+// table order.
+void CheckRetreatClashes(Game& game, Rules rules = Rules::Wem,
+                         std::vector<RetreatExplanation>* explained = nullptr);
 void WriteRetreatText(Game& game);
 void CarryOutRetreats(Game& game);
 

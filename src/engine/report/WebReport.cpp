@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/WebReport.h"
 
+#include "explain/ExplanationWords.h"
 #include "model/OrderText.h"
 #include "model/TextFile.h"
 #include "report/SeasonReport.h"
@@ -107,12 +108,26 @@ std::string webText(std::string_view text) {
     return trimBlanks(ValidUtf8(text));
 }
 
-// The list items of a section: its lines that hold more than blanks.
-std::vector<std::string> listItems(const ReportSection& section) {
-    std::vector<std::string> items;
+struct ListItem {
+    std::string text;
+    std::vector<std::string> sentences;
+};
+
+// The list items of a section: its lines that hold more than blanks, with the sentences
+// that explain them.
+std::vector<ListItem> listItems(const ReportSection& section,
+                                const SeasonExplanation* explanation) {
+    std::vector<ListItem> items;
     for (const ReportLine& line : section.lines) {
         if (std::string item = webText(line.text); !item.empty()) {
-            items.push_back(std::move(item));
+            std::vector<std::string> sentences;
+            if (explanation != nullptr && line.gameTextLine != 0) {
+                for (const std::string& sentence :
+                     ExplainGameTextLine(*explanation, line.gameTextLine)) {
+                    sentences.push_back(webText(sentence));
+                }
+            }
+            items.push_back({std::move(item), std::move(sentences)});
         }
     }
     return items;
@@ -147,7 +162,7 @@ std::string ValidUtf8(std::string_view text) {
     return valid;
 }
 
-std::string SeasonReportMarkdown(const Game& game) {
+std::string SeasonReportMarkdown(const Game& game, const SeasonExplanation* explanation) {
     const SeasonReport report = BuildSeasonReport(game);
     MarkupWriter md;
     if (const std::string title = webText(report.title); !title.empty()) {
@@ -159,14 +174,17 @@ std::string SeasonReportMarkdown(const Game& game) {
         md.line("");
         md.line("## " + markdownEscaped(webText(section.heading)));
         md.line("");
-        for (const std::string& item : listItems(section)) {
-            md.line("- " + markdownEscaped(item));
+        for (const ListItem& item : listItems(section, explanation)) {
+            md.line("- " + markdownEscaped(item.text));
+            for (const std::string& sentence : item.sentences) {
+                md.line("  - " + markdownEscaped(sentence));
+            }
         }
     }
     return md.take();
 }
 
-std::string SeasonReportHtml(const Game& game) {
+std::string SeasonReportHtml(const Game& game, const SeasonExplanation* explanation) {
     const SeasonReport report = BuildSeasonReport(game);
     const std::string title = webText(report.title);
     const std::string seasonLine = webText(report.seasonLine);
@@ -184,13 +202,23 @@ std::string SeasonReportHtml(const Game& game) {
     html.line("<p>" + htmlEscaped(seasonLine) + "</p>");
     for (const ReportSection& section : report.sections) {
         html.line("<h2>" + htmlEscaped(webText(section.heading)) + "</h2>");
-        const std::vector<std::string> items = listItems(section);
+        const std::vector<ListItem> items = listItems(section, explanation);
         if (items.empty()) {
             continue;
         }
         html.line("<ul>");
-        for (const std::string& item : items) {
-            html.line("<li>" + htmlEscaped(item) + "</li>");
+        for (const ListItem& item : items) {
+            if (item.sentences.empty()) {
+                html.line("<li>" + htmlEscaped(item.text) + "</li>");
+                continue;
+            }
+            html.line("<li>" + htmlEscaped(item.text));
+            html.line("<ul>");
+            for (const std::string& sentence : item.sentences) {
+                html.line("<li>" + htmlEscaped(sentence) + "</li>");
+            }
+            html.line("</ul>");
+            html.line("</li>");
         }
         html.line("</ul>");
     }
@@ -199,12 +227,13 @@ std::string SeasonReportHtml(const Game& game) {
     return html.take();
 }
 
-std::string SeasonReportIn(const Game& game, ReportFormat format) {
+std::string SeasonReportIn(const Game& game, ReportFormat format,
+                           const SeasonExplanation* explanation) {
     switch (format) {
     case ReportFormat::Markdown:
-        return SeasonReportMarkdown(game);
+        return SeasonReportMarkdown(game, explanation);
     case ReportFormat::Html:
-        return SeasonReportHtml(game);
+        return SeasonReportHtml(game, explanation);
     case ReportFormat::Text:
         break;
     }
@@ -212,8 +241,9 @@ std::string SeasonReportIn(const Game& game, ReportFormat format) {
 }
 
 std::optional<FileError> WriteSeasonReport(const Game& game, const std::string& fileName,
-                                           ReportFormat format) {
-    return WriteFileAtomically(fileName, SeasonReportIn(game, format));
+                                           ReportFormat format,
+                                           const SeasonExplanation* explanation) {
+    return WriteFileAtomically(fileName, SeasonReportIn(game, format, explanation));
 }
 
 } // namespace wem

@@ -6,6 +6,7 @@
 // UTF-8; a byte of the game texts that is not, shows as the replacement character, as the
 // window shows it.
 
+#include "explain/Explanation.h"
 #include "model/FileError.h"
 #include "model/Game.h"
 
@@ -17,17 +18,21 @@ namespace wem {
 
 enum class ReportFormat { Text, Markdown, Html };
 
-std::string SeasonReportMarkdown(const Game& game);
+// With an explanation, each line it explains is followed by its sentences, as a list
+// nested under the line's item.
+std::string SeasonReportMarkdown(const Game& game, const SeasonExplanation* explanation = nullptr);
 
 // A whole HTML5 document; every text is escaped.
-std::string SeasonReportHtml(const Game& game);
+std::string SeasonReportHtml(const Game& game, const SeasonExplanation* explanation = nullptr);
 
-// The report in the format; Text is SeasonReportText.
-std::string SeasonReportIn(const Game& game, ReportFormat format);
+// The report in the format; Text is SeasonReportText, which never carries sentences.
+std::string SeasonReportIn(const Game& game, ReportFormat format,
+                           const SeasonExplanation* explanation = nullptr);
 
 // Writes the report in the format as WriteSeasonReport writes the text.
 std::optional<FileError> WriteSeasonReport(const Game& game, const std::string& fileName,
-                                           ReportFormat format);
+                                           ReportFormat format,
+                                           const SeasonExplanation* explanation = nullptr);
 
 // The text with every byte that is not part of a UTF-8 character, and every control
 // character, replaced by U+FFFD.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <algorithm>
 #include <fstream>
@@ -85,6 +86,50 @@ TEST_F(HelpTest, TheTextCannotTakeTheKeyboardFocus) {
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(help->findChild<QWidget*>(QStringLiteral("txtHelp")), &focusIn);
     EXPECT_EQ(help->focusWidget(), help->findChild<QWidget*>(QStringLiteral("butOK")));
+}
+
+TEST_F(HelpTest, EscapeClosesTheHelpWindow) {
+    window->helpMenu()->showHelp(QStringLiteral("Files"));
+    auto* help = control<app::HelpWindow>("frmHelp");
+    ASSERT_TRUE(help->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(help->findChild<QWidget*>(QStringLiteral("butOK")), &escape);
+    EXPECT_FALSE(help->isVisible());
+}
+
+// The captions of a menu and its submenus, without their accelerator marks; the entries of
+// Open recent are files, not commands.
+void collectCaptions(const QMenu& menu, std::vector<std::string>& captions) {
+    for (const QAction* item : menu.actions()) {
+        if (item->isSeparator() || item->text().isEmpty()) {
+            continue;
+        }
+        QString caption = item->text();
+        caption.remove(QLatin1Char('&'));
+        captions.push_back(caption.toStdString());
+        if (item->menu() != nullptr && caption != QLatin1String("Open recent")) {
+            collectCaptions(*item->menu(), captions);
+        }
+    }
+}
+
+TEST_F(HelpTest, EveryMenuCommandIsNamedInTheHelpFile) {
+    // A caption may run over a line end of the text.
+    std::string help = committedHelpFile();
+    std::replace(help.begin(), help.end(), '\r', ' ');
+    std::replace(help.begin(), help.end(), '\n', ' ');
+    std::string::size_type blanks = 0;
+    while ((blanks = help.find("  ", blanks)) != std::string::npos) {
+        help.erase(blanks, 1);
+    }
+    std::vector<std::string> captions;
+    for (const char* name : {"mnuFile", "mnuEdit", "mnuGame", "mnuMap", "mnuView"}) {
+        collectCaptions(*control<QMenu>(name), captions);
+    }
+    ASSERT_GT(captions.size(), 30u);
+    for (const std::string& caption : captions) {
+        EXPECT_NE(help.find(caption), std::string::npos) << caption;
+    }
 }
 
 TEST_F(HelpTest, WithoutAHelpFileTheMenuSaysSo) {

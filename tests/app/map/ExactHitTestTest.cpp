@@ -100,7 +100,9 @@ TEST_F(UnusableProvincePictureTest, IsReportedOnceAndTheNearestPointsDecide) {
         {"of another size",
          [](const ProgramFolder& f) {
              f.copyCommittedMap();
-             f.writeBitmap("map.bmp", ProgramFolder::kColourBackground, QSize(600, 500));
+             for (const char* bitmap : {"map.bmp", "mapgrey.bmp", "mapbw.bmp"}) {
+                 f.writeBitmap(bitmap, ProgramFolder::kColourBackground, QSize(600, 500));
+             }
          }},
     };
     for (const Case& c : cases) {

@@ -138,5 +138,28 @@ TEST_F(TextOutputTest, ExportTextToAFolderThatCannotBeWrittenIsReportedWithoutOp
     EXPECT_EQ(questions.asked[0].icon, Questions::Icon::Critical);
 }
 
+// With an explanation, Markdown and HTML carry each line's sentence under it; the text does
+// not.
+TEST_F(TextOutputTest, ExportTextCarriesTheSentencesInMarkdownAndHtmlOnly) {
+    board.text("  ENG A(lon) - par  ");
+    SeasonExplanation explanation;
+    OrderExplanation order;
+    order.order = {1, "ENG A(lon) - par", "A(lon)"};
+    order.kind = OrderKind::Move;
+    order.move = MoveExplanation{};
+    explanation.orders.push_back(order);
+    for (const char* name : {"s05.md", "s05.html", "s05.txt"}) {
+        SCOPED_TRACE(name);
+        chooser.answers.push_back(QString::fromStdString(folder.file(name)));
+        ExportText(
+            board.game, questions, chooser, nullptr, [](const QString&) { return true; },
+            &explanation);
+        const bool carries =
+            folder.read(name).find("A(lon) - par moves: nothing opposes it.") != std::string::npos;
+        EXPECT_EQ(carries, std::string(name) != "s05.txt");
+    }
+    EXPECT_EQ(folder.read("s05.txt"), SeasonReportText(board.game));
+}
+
 } // namespace
 } // namespace wem::app

@@ -4,6 +4,7 @@
 #include "map/MapPicture.h"
 #include "model/TextFile.h"
 #include "report/SeasonReport.h"
+#include "results/ReasonsOverlay.h"
 #include "results/ResultPlacesOverlay.h"
 #include "results/ResultsModel.h"
 #include "support/PlayedAutumn.h"
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
+#include <algorithm>
 
 namespace wem::test {
 namespace {
@@ -286,6 +288,47 @@ TEST_F(ResultsPaneTest, ViewResultsShowsAndHidesThePaneAndItsPlaceComesBack) {
     EXPECT_EQ(folder.folder().read("wem.ini").find("docks"), std::string::npos);
     QSettings settings(folder.file(QStringLiteral("window.ini")), QSettings::IniFormat);
     EXPECT_TRUE(settings.contains(QStringLiteral("MainWindow/docks")));
+}
+
+// A chosen line shows why under it; the choice of sentences under every line is kept in
+// the window's settings; the map shows the units that decided, never in its image.
+TEST_F(ResultsPaneTest, ChosenLinesSayWhyAndTheMapShowsWhoDecided) {
+    PlayedAutumn autumn(*window);
+    autumn.setUp();
+    autumn.enterOrders();
+    autumn.resolveMoves();
+    const auto reason = [this](const char* text) {
+        return model().data(model().index(rowOf(text)), app::ResultsModel::ReasonRole).toString();
+    };
+    EXPECT_EQ(reason("  A(mun) - bur  "), QString()) << "not chosen";
+    choose({"  A(mun) - bur  "});
+    const QString dislodges = reason("  A(mun) - bur  ");
+    EXPECT_TRUE(dislodges.startsWith(QStringLiteral("A(mun) - bur moves and dislodges A(bur)")))
+        << dislodges.toStdString();
+    const auto& reasons = window->mapPicture()->outlines(app::MapPicture::Overlay::Reasons);
+    const auto& labels = window->mapPicture()->labels(app::MapPicture::Overlay::Reasons);
+    ASSERT_FALSE(reasons.isEmpty());
+    EXPECT_EQ(reasons.size(), labels.size());
+    const bool supportShown =
+        std::any_of(reasons.begin(), reasons.end(), [](const app::MapPicture::Outline& o) {
+            return o.colour == app::ReasonsOverlay::kSupportColour;
+        });
+    EXPECT_TRUE(supportShown) << "the support that made it 2";
+    const QImage before = window->mapDisplay()->image();
+    window->document().notify(app::GameDocument::Change::Position);
+    EXPECT_TRUE(window->mapDisplay()->image() == before)
+        << "the reasons are never drawn into the map";
+
+    QAction* every = window->findChild<QAction*>(QStringLiteral("actResultsReasons"));
+    ASSERT_NE(every, nullptr);
+    every->trigger();
+    EXPECT_FALSE(reason("[ A(mar) S A(bur) hold ]  cut").isEmpty());
+    window->close();
+    QSettings settings(folder.file(QStringLiteral("window.ini")), QSettings::IniFormat);
+    EXPECT_TRUE(settings.value(QStringLiteral("Results/reasonsUnderEveryLine")).toBool());
+    EXPECT_TRUE(
+        startWindow()->findChild<QAction*>(QStringLiteral("actResultsReasons"))->isChecked());
+    EXPECT_EQ(folder.folder().read("wem.ini").find("reasons"), std::string::npos);
 }
 
 } // namespace

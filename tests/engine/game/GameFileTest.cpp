@@ -197,6 +197,25 @@ TEST(ReadGameFile, TextBeyondAsciiComesBackAndOlderReadersGetWindows1252) {
     }
 }
 
+// Whatever bytes a line arrives in, a list holds it as text (bytes that are not UTF-8 as
+// Windows-1252), so the file writes what they hold and the other texts keep their letters.
+TEST(ReadGameFile, LinesThatAreNotUtf8ComeBackAsTheListsHoldThem) {
+    Game original = startingGame();
+    original.title = "Ren\xC3\xA9";
+    original.orderList.add("ENG F(lon) - NTH caf\xE9 \xFF\xFF");
+    original.orderList.add("GER A(ber) - kie \xC3");
+    EXPECT_EQ(original.orderList.at(0), "ENG F(lon) - NTH caf\xC3\xA9 \xC3\xBF\xC3\xBF");
+    test::TempFolder folder;
+    const std::string path = folder.file("bytes.wem");
+    ASSERT_FALSE(WriteGameFile(original, path).has_value());
+    Game copy = startingGame();
+    test::ScriptedQuestions questions;
+    ASSERT_EQ(ReadGameFile(copy, path, WEM_DATA_DIR, questions).outcome, Outcome::Read);
+    EXPECT_EQ(copy.title, original.title);
+    EXPECT_EQ(copy.orderList.lines(), original.orderList.lines());
+    EXPECT_EQ(serialized(copy), serialized(original));
+}
+
 TEST(ReadGameFile, AnUnknownProvinceIsReportedAndTheStartingPositionTakesOver) {
     test::TempFolder folder;
     folder.write("unknown.wem", "\"WEM v5.5\"\r\n\"Lost\",\"Autumn\",1905,\"moves\"\r\n"

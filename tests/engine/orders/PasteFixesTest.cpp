@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,52 @@ TEST(ApplyPasteFixes, ReplacesOnlyTheFirstCharacterOfEachOccurrence) {
         std::string text = c.text;
         ApplyPasteFixes(c.fixes, text);
         EXPECT_EQ(text, c.fixed);
+    }
+}
+
+// The replacement as the table's rule says it, one occurrence at a time from the start; a
+// record whose replacement brings its search text back is passed over.
+std::string fixedOneByOne(const std::vector<PasteFix>& fixes, std::string text) {
+    const auto capitals = [](std::string t) {
+        for (char& c : t) {
+            c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        return t;
+    };
+    const auto find = [&](const PasteFix& fix, const std::string& in) {
+        return fix.matchCase ? in.find(fix.search) : capitals(in).find(capitals(fix.search));
+    };
+    for (const PasteFix& fix : fixes) {
+        if (find(fix, fix.replacement + fix.search.substr(1)) != std::string::npos) {
+            continue;
+        }
+        for (auto at = find(fix, text); at != std::string::npos; at = find(fix, text)) {
+            text = text.substr(0, at) + fix.replacement + text.substr(at + 1);
+        }
+    }
+    return text;
+}
+
+// Random records over a few letters, so that occurrences crowd, overlap, and come back just
+// before a replacement or run on into the next: the one pass gives what the rule gives.
+TEST(ApplyPasteFixes, GivesWhatReplacingOneOccurrenceAtATimeGives) {
+    std::mt19937 random(27);
+    const auto word = [&](std::size_t least, std::size_t most) {
+        std::string text(std::uniform_int_distribution<std::size_t>(least, most)(random), ' ');
+        for (char& c : text) {
+            c = "aAbB-"[std::uniform_int_distribution<int>(0, 4)(random)];
+        }
+        return text;
+    };
+    for (int round = 0; round < 5000; ++round) {
+        std::vector<PasteFix> fixes;
+        for (int n = std::uniform_int_distribution<int>(1, 4)(random); n > 0; --n) {
+            fixes.push_back({word(1, 3), word(0, 3), random() % 2 == 0});
+        }
+        const std::string text = word(0, 40);
+        std::string fixed = text;
+        PasteFixer(fixes).apply(fixed);
+        ASSERT_EQ(fixed, fixedOneByOne(fixes, text)) << text;
     }
 }
 

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The explanation of a season already resolved, found again from its game text: the
+// movement phase is resolved once more from its result lines (the units they name, where
+// they name them, and the order texts in their order), the retreats from the words the
+// retreat phase appended, the adjustments from their lines. A game file therefore carries
+// its explanation without holding it.
+
+#include "explain/Explanation.h"
+#include "model/Game.h"
+#include "orders/Rules.h"
+
+#include <optional>
+
+namespace wem {
+
+// Nothing when the game text holds no resolved phase (an adjustment phase alone gives its
+// adjustments, under `rules`), or when neither rule set (`rules` first) writes its
+// movement lines again as they stand: an explanation is only given for the outcome the
+// game text shows.
+std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules);
+
+} // namespace wem
