@@ -514,6 +514,10 @@ void MainWindow::connectStatusLine() {
             });
     connect(m_mapInteraction, &MapInteraction::fleetCoastChosen, m_status,
             [this](int record) { m_status->explain(FleetCoastText(m_game, record)); });
+    connect(m_mapInteraction, &MapInteraction::noDestination, m_status,
+            [this](const QString& unit, int record) {
+                m_status->explain(NoDestinationText(m_game, unit, record));
+            });
     connect(m_mapInteraction, &MapInteraction::dropRefused, m_status, [this](int unit, int record) {
         m_status->explain(DropRefusedText(m_game, unit, record));
     });

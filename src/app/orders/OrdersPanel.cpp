@@ -102,12 +102,11 @@ void OrdersPanel::appendToken(const QString& token, bool awaitingUnitAfter) {
     m_entry.awaitingUnit = awaitingUnitAfter;
 }
 
-bool OrdersPanel::AddClickToOrder(int province, int shift) {
-    const std::string before = lineBox()->text().toStdString();
-    m_entry.text = before;
-    wem::AddClickToOrder(m_game, province, shift, m_entry);
+OrderClick OrdersPanel::AddClickToOrder(int province, int shift) {
+    m_entry.text = lineBox()->text().toStdString();
+    const OrderClick click = wem::AddClickToOrder(m_game, province, shift, m_entry);
     m_editor->setText(QString::fromStdString(m_entry.text));
-    return m_entry.text != before;
+    return click;
 }
 
 void OrdersPanel::MapDoubleClick() {
@@ -147,7 +146,7 @@ void OrdersPanel::butOrdersResolve_Click() {
     }
 }
 
-ClickTarget OrdersPanel::nextClickTarget() const {
+ClickPick OrdersPanel::nextClickTarget() const {
     return NextClickTarget(lineBox()->text().toStdString(), m_entry.awaitingUnit);
 }
 

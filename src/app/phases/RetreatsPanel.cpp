@@ -97,7 +97,7 @@ void RetreatsPanel::butRetreatsResolve_Click() {
     }
 }
 
-ClickTarget RetreatsPanel::nextClickTarget() const {
+ClickPick RetreatsPanel::nextClickTarget() const {
     return NextClickTarget(lineBox()->text().toStdString(), m_entry.awaitingUnit);
 }
 

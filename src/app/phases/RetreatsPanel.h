@@ -39,7 +39,7 @@ public:
 
     const RetreatEntry& entry() const { return m_entry; }
     // What the next map click picks: a fleet's destination once a dislodged fleet is named.
-    ClickTarget nextClickTarget() const;
+    ClickPick nextClickTarget() const;
 
 private:
     Game& m_game;

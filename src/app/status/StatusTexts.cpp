@@ -106,6 +106,12 @@ QString FleetCoastText(const Game& game, int record) {
              coasts.join(QStringLiteral(", ")));
 }
 
+QString NoDestinationText(const Game& game, const QString& unit, int record) {
+    return tr("Nothing written: %1 is the province of %2, no destination. For a hold, "
+              "double-click the unit or press hold.")
+        .arg(PlaceName(game, record), unit.isEmpty() ? tr("the unit") : unit);
+}
+
 QString DropRefusedText(const Game& game, int unit, int record) {
     const std::string& target = game.provinces[record].abbrev;
     if (!MayStand(game, game.units[unit].type, target)) {

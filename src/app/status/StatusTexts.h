@@ -27,6 +27,8 @@ QString PastedText(int entered, int skipped, int firstSkippedLine, const QString
 QString ClickMissedText(const Game& game, MapMode mode, int record);
 // A fleet's destination on a coast: which coast, and that a click picks the nearer one.
 QString FleetCoastText(const Game& game, int record);
+// A destination click at `record` in the province of `unit` ("A(spa)"; "" when unknown).
+QString NoDestinationText(const Game& game, const QString& unit, int record);
 QString DropRefusedText(const Game& game, int unit, int record);
 
 } // namespace wem::app
