@@ -32,6 +32,7 @@
 #include "model/ItemFormat.h"
 #include "model/MapDefinition.h"
 #include "model/TextFile.h"
+#include "ordermarks/OrderMarksOverlay.h"
 #include "orders/OrderExchange.h"
 #include "orders/OrdersPanel.h"
 #include "orders/PasteCommand.h"
@@ -485,13 +486,18 @@ void MainWindow::createResultsPane() {
     new ResultPlacesOverlay(*m_results, m_placeShapes, *picMap, this);
 }
 
-// Drawn over the map by picMap, never into the map: the place a click would pick, and the
-// unit being dragged.
+// Drawn over the map, never into the map: the place a click would pick, the unit being
+// dragged, and the entered orders.
 void MainWindow::createMapOverlays() {
     m_pointerOutline = new PointerOutline(
         *picMap, *m_mapInteraction, m_placeShapes, [this] { return checkedMapMode(); }, this);
     new DragSymbol(
         m_game, *m_mapInteraction, *picMap, [this] { return viewOptions().style; }, this);
+    m_orderMarks = new OrderMarksOverlay(
+        m_game, *picMap, [this] { return checkedMapMode(); },
+        [this] { return viewOptions().style; });
+    mnuView->addAction(m_orderMarks->showAction());
+    connect(m_history, &UndoHistory::changed, m_orderMarks, &OrderMarksOverlay::refresh);
 }
 
 // Lines, clicks and drops that did nothing are explained in the status bar, and the place
@@ -650,6 +656,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     }
     m_history->clear();
     RestoreDocks(*this, *windowSettings());
+    m_orderMarks->readSettings(*windowSettings());
     m_fitter->openAt(ReadWindowState(*windowSettings()));
     return true;
 }
@@ -784,6 +791,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         WriteSettings();
     }
     SaveDocks(*this, *windowSettings());
+    m_orderMarks->writeSettings(*windowSettings());
     WriteWindowState(*windowSettings(), m_fitter->state());
     m_recovery->closeCleanly();
     if (m_helpWindow != nullptr) {
@@ -810,6 +818,7 @@ void MainWindow::RedrawMap() {
         m_questions->tell(error.toStdString(), Questions::Icon::Critical);
     }
     m_lastDrawError = error;
+    m_orderMarks->refresh();
     m_fitter->showPanel(!options.viewOnly);
     mnuGame->menuAction()->setEnabled(!options.viewOnly);
     mnuFileAnimateMove->setEnabled(m_game.stage == "finished");
@@ -870,6 +879,7 @@ void MainWindow::RefreshPanels() {
     if (mnuGameEditProvinces->isChecked()) {
         ShowCentreOwnership();
     }
+    m_orderMarks->refresh();
 }
 
 void MainWindow::mnuGameEditUnits_Click() {

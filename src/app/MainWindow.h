@@ -48,6 +48,7 @@ class MapInteraction;
 class MapPicture;
 class MapView;
 class OrdersPanel;
+class OrderMarksOverlay;
 class PointerOutline;
 class PositionEditors;
 class RecentFiles;
@@ -305,6 +306,7 @@ private:
     StatusLine* m_status;
     ResultsPane* m_results;
     PointerOutline* m_pointerOutline;
+    OrderMarksOverlay* m_orderMarks;
     QWidget* m_panelPlace;
     QScrollArea* m_panelArea;
     OrdersPanel* fraOrders;

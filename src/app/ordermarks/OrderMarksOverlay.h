@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// While orders, retreats or adjustments are entered, the lines entered so far are drawn
+// over the map as the season animation draws a season, with the units still without an
+// order picked out; View > Show orders turns it off and on. It lies over picMap as a child
+// widget that takes no mouse events, so it is never part of the map's picture that Export,
+// Copy and Print take.
+
+#include "animation/OrderMarks.h"
+#include "game/ViewOptions.h"
+#include "map/MapMode.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QSettings;
+
+namespace wem::app {
+
+class MapPicture;
+
+class OrderMarksOverlay : public QWidget {
+    Q_OBJECT
+public:
+    // What the checks say of the stage's entered lines.
+    using Checks = std::function<EntryChecks(const Game&, EntryStage)>;
+
+    // `mode` reads the menus' check marks, `style` the Map menu's style.
+    OrderMarksOverlay(const Game& game, MapPicture& picMap, std::function<MapMode()> mode,
+                      std::function<MapStyle()> style);
+
+    // View > Show orders, checked unless the window's settings say otherwise.
+    QAction* showAction() const { return mnuViewShowOrders; }
+    void readSettings(const QSettings& settings);
+    void writeSettings(QSettings& settings) const;
+
+    // Until set, no line is marked, and a unit is without an order when no line names it
+    // exactly (country, type and location; for retreats, a dislodged unit).
+    void setChecks(Checks checks);
+
+    // The lines, the situation, the mode or the style changed: drawn again at once.
+    void refresh();
+
+    // What is drawn now: nothing while no stage is entered or Show orders is off.
+    const std::optional<OrderMarks>& marks();
+    // The marks as painted over the map at the view's sharpness; null when nothing is drawn.
+    const QImage& picture();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<EntryStage> enteredStage() const;
+    void compose();
+
+    const Game& m_game;
+    MapPicture& m_picMap;
+    std::function<MapMode()> m_mode;
+    std::function<MapStyle()> m_style;
+    Checks m_checks;
+    QAction* mnuViewShowOrders;
+    bool m_stale = true;
+    std::optional<OrderMarks> m_marks;
+    QImage m_picture;
+    double m_resolution = 0;
+};
+
+} // namespace wem::app
