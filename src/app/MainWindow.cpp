@@ -454,7 +454,7 @@ void MainWindow::createRulesChoice() {
     m_rulesMenu = new RulesMenu(mnuGame, this);
     lblRules = new QLabel;
     lblRules->setObjectName(QStringLiteral("lblRules"));
-    statusBar()->insertPermanentWidget(0, lblRules);
+    statusBar()->addPermanentWidget(lblRules);
     const auto apply = [this](Rules rules) {
         for (OrderLinesPanel* panel :
              {static_cast<OrderLinesPanel*>(fraOrders), static_cast<OrderLinesPanel*>(fraRetreats),
@@ -507,8 +507,10 @@ void MainWindow::connectStatusLine() {
          std::initializer_list<OrderLinesPanel*>{fraOrders, fraRetreats, fraAdjustments}) {
         connect(panel, &OrderLinesPanel::notEntered, m_status,
                 [this](const QString& example) { m_status->explain(NotEnteredText(example)); });
-        // A resolution starts the next stage: what was explained before is over.
+        // A resolution starts the next stage, an entered or deleted line mends what the
+        // last one did not do: what was explained before is over.
         connect(panel, &OrderLinesPanel::resolved, m_status, [this] { m_status->explain({}); });
+        connect(panel, &OrderLinesPanel::linesChanged, m_status, [this] { m_status->explain({}); });
     }
     connect(fraRetreats, &OrderLinesPanel::linesDropped, m_status,
             [this](int count) { m_status->explain(LinesDroppedText(tr("retreat"), count)); });
@@ -518,6 +520,11 @@ void MainWindow::connectStatusLine() {
             [this](MapMode mode, int record) {
                 m_status->explain(ClickMissedText(m_game, mode, record));
             });
+    connect(m_mapInteraction, &MapInteraction::clickTaken, m_status,
+            [this] { m_status->explain({}); });
+    for (auto edited : {&MapInteraction::positionChanged, &MapInteraction::provinceEdited}) {
+        connect(m_mapInteraction, edited, m_status, [this] { m_status->explain({}); });
+    }
     connect(m_mapInteraction, &MapInteraction::fleetCoastChosen, m_status,
             [this](int record) { m_status->explain(FleetCoastText(m_game, record)); });
     connect(m_mapInteraction, &MapInteraction::noDestination, m_status,
@@ -975,9 +982,7 @@ bool MainWindow::writeGameFileTo(const QString& path) {
     }
     rememberFileSituation();
     m_history->saved();
-    if (const std::string note = SavedWithoutLinesNote(m_game); !note.empty()) {
-        m_status->explain(QString::fromStdString(note));
-    }
+    m_status->explain(QString::fromStdString(SavedWithoutLinesNote(m_game)));
     return true;
 }
 
@@ -1055,6 +1060,7 @@ void MainWindow::setCaptionFromTitle() {
 }
 
 void MainWindow::afterSituationChange() {
+    m_status->explain({});
     RedrawMap();
     SetStageMenus();
     RefreshPanels();

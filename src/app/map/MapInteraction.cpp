@@ -81,6 +81,7 @@ void MapInteraction::routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifier
     }
     switch (routeToPanel(mode, modifiers, province)) {
     case OrderClick::Written:
+        emit clickTaken();
         if (pick.target == ClickTarget::FleetDestination &&
             IsCoast(m_game.provinces[province].abbrev)) {
             emit fleetCoastChosen(province);

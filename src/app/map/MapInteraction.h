@@ -92,6 +92,8 @@ signals:
     // A left press that gave the awaited line or drag nothing: no unit (or no dislodged
     // unit, or nothing to adjust) at the location `record`, 0 when no location was hit.
     void clickMissed(MapMode mode, int record);
+    // A left press gave the awaited line what it was pressed for.
+    void clickTaken();
     // A left press picked a coast as a fleet's destination.
     void fleetCoastChosen(int record);
     // A destination was awaited and the press at the location `record` was in the
