@@ -15,7 +15,8 @@ const char* const kFileNotes =
 
 const char* const kExitNotes =
     "Exit status: 0 done; 1 an output could not be written; 2 bad usage or input;\n"
-    "3 an answer or an error stopped the resolution. Nothing is written on 2 and 3.\n";
+    "3 an answer or an error stopped the resolution; 4 check found a line not ok.\n"
+    "Nothing is written on 2 and 3.\n";
 
 // "--orders FILE", "--yes"; the help option answers to -h as well.
 std::string optionWords(const Option& option) {

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
 #include "PolicyQuestions.h"
-#include "model/ItemFormat.h"
-#include "model/TextFile.h"
-#include "orders/EnterLine.h"
-#include "orders/ImportOrders.h"
+#include "StageLines.h"
 #include "orders/Resolve.h"
-#include "orders/Rules.h"
 #include "phases/AdjustmentResolution.h"
 #include "phases/RetreatResolution.h"
 
 #include <iostream>
-#include <optional>
 
 namespace wem::cli {
 
@@ -28,51 +23,17 @@ PolicyQuestions::Policy answerPolicy(const Invocation& invocation) {
                                   : PolicyQuestions::Policy::AskTerminal;
 }
 
-Rules rulesOption(const Invocation& invocation) {
-    const std::optional<Rules> rules = RulesFromKey(invocation.value("--rules", "wem"));
-    if (!rules) {
-        throw InputError("--rules takes wem or standard");
-    }
-    return *rules;
-}
-
-std::vector<std::string> orderFileLines(const Invocation& invocation) {
-    if (!invocation.has("--orders")) {
-        return {};
-    }
-    return SplitLines(ReadInput(invocation.value("--orders")));
-}
-
-// A line the game file could not keep is bad input, as the window refuses it on Enter.
-void enterLines(SortedList& list, const std::vector<std::string>& lines) {
-    list.clear();
-    for (const std::string& line : lines) {
-        const std::string reason = unstorableTextReason(line);
-        if (!reason.empty()) {
-            throw InputError(reason + ": " + line);
-        }
-        EnterLine(list, line);
-    }
-}
-
 // Runs the resolution of the Stage; false when it was stopped.
 bool resolveStage(Game& game, const std::vector<std::string>& lines, Questions& questions,
                   Rules rules) {
+    EnterStageLines(game, lines);
     if (game.stage == "moves") {
-        ListOrderBox box(game.orderList);
-        ImportOrders(game, lines, box);
         return Resolve(game, questions, rules);
     }
     if (game.stage == "retreats") {
-        enterLines(game.retreatList, lines);
         return ResolveRetreats(game, questions, rules);
     }
-    if (game.stage == "adjustments") {
-        enterLines(game.adjustmentList, lines);
-        return ResolveAdjustments(game, questions, rules);
-    }
-    throw InputError("the stage is \"" + game.stage +
-                     "\": there is nothing to resolve (next starts the next season)");
+    return ResolveAdjustments(game, questions, rules);
 }
 
 // wem-cli resolve IN OUT [--orders FILE] [--yes|--no] [--rules wem|standard]: resolves
@@ -83,12 +44,12 @@ int runResolve(const Invocation& invocation) {
     const PolicyQuestions::Policy policy = answerPolicy(invocation);
     Game game = LoadMap(invocation.dataFolder);
     ReadGame(game, invocation.operands[0], invocation.dataFolder);
-    const std::vector<std::string> lines = orderFileLines(invocation);
+    const std::vector<std::string> lines = OrderFileLines(invocation);
     if (policy == PolicyQuestions::Policy::AskTerminal && StdinWasRead()) {
         throw InputError("stdin holds an input, so it cannot answer questions: give --yes or --no");
     }
     PolicyQuestions questions(policy, std::cerr, std::cin);
-    if (!resolveStage(game, lines, questions, rulesOption(invocation))) {
+    if (!resolveStage(game, lines, questions, RulesOption(invocation))) {
         return kExitStopped;
     }
     WriteGame(game, invocation.operands[1]);

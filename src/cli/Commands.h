@@ -12,6 +12,7 @@ extern const Command kNewCommand;
 extern const Command kBlankCommand;
 extern const Command kCopyCommand;
 extern const Command kResolveCommand;
+extern const Command kCheckCommand;
 extern const Command kNextCommand;
 extern const Command kReportCommand;
 extern const Command kPasteCommand;

@@ -5,11 +5,12 @@
 namespace {
 
 const wem::cli::Command* const kCommands[] = {
-    &wem::cli::kNewCommand,     &wem::cli::kBlankCommand,      &wem::cli::kCopyCommand,
-    &wem::cli::kResolveCommand, &wem::cli::kNextCommand,       &wem::cli::kReportCommand,
-    &wem::cli::kPasteCommand,   &wem::cli::kProvinceAtCommand, &wem::cli::kMapCheckCommand,
+    &wem::cli::kNewCommand,      &wem::cli::kBlankCommand,   &wem::cli::kCopyCommand,
+    &wem::cli::kResolveCommand,  &wem::cli::kCheckCommand,   &wem::cli::kNextCommand,
+    &wem::cli::kReportCommand,   &wem::cli::kPasteCommand,   &wem::cli::kProvinceAtCommand,
+    &wem::cli::kMapCheckCommand,
 #ifdef WEM_CLI_RENDER
-    &wem::cli::kRenderCommand,  &wem::cli::kAnimateCommand,
+    &wem::cli::kRenderCommand,   &wem::cli::kAnimateCommand,
 #endif
 };
 

@@ -16,10 +16,14 @@ namespace wem {
 // The file's bytes, or an error naming the file when it cannot be opened or read.
 std::variant<std::string, FileError> ReadTextFile(const std::string& path);
 
-// Writes the file through a temporary file, created afresh in the target's folder, flushed
-// to disk and renamed over the target, so a failure leaves any old file exactly as it was.
-// A symbolic link stays: the file it points to is written. The file keeps its permission
-// bits. A target that is not a regular file (a device, a pipe, a folder) is never replaced.
+// Writes the file through a temporary file in the target's folder, flushed to disk and then
+// put in the target's place, so a failure or a kill leaves any old file exactly as it was.
+// The temporary file has no name until it is linked into place where the system offers
+// that, else a short one of its own, so any name the folder can hold can be saved; left-over
+// temporary files of ours that no running program holds are removed. A symbolic link stays:
+// the file it points to is written. The file keeps its permission bits, and the new file
+// replaces the name (other hard links keep the old contents). Never replaced: a target that
+// is not a regular file (a device, a pipe, a folder) or that this user may not write.
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // The lines of a text; CR, LF and CRLF all end a line, and a final line end does not start

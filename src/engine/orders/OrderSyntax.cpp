@@ -6,6 +6,7 @@
 #include "model/OrderText.h"
 
 #include <string>
+#include <string_view>
 
 namespace wem {
 
@@ -60,6 +61,21 @@ bool isWellFormedConvoy(const Game& game, const Order& order) {
            isProvince(game, order.location2) && order.kind2 == "-" && isProvince(game, order.dest2);
 }
 
+// Removes `word` (in any letter case) and the blanks before it from the end of `text`;
+// false when the text does not end so.
+bool dropLastWord(std::string_view& text, std::string_view word) {
+    if (text.size() <= word.size() || upperCase(text.substr(text.size() - word.size())) != word) {
+        return false;
+    }
+    text.remove_suffix(word.size());
+    const std::size_t kept = text.find_last_not_of(' ');
+    if (kept == text.size() - 1) {
+        return false; // the word is the end of a longer one
+    }
+    text.remove_suffix(text.size() - (kept == std::string_view::npos ? 0 : kept + 1));
+    return true;
+}
+
 bool isWellFormed(const Game& game, const Order& order) {
     if (!isCountry(game, order.country) || !isUnitType(order.unitType) ||
         !isProvince(game, order.location)) {
@@ -104,6 +120,12 @@ void SplitOrder(Order& order) {
     order.result.clear();
     order.failed = false;
     order.valid = true;
+}
+
+bool SaysViaConvoy(const Order& order) {
+    std::string_view text = order.text;
+    return order.kind == "-" && dropLastWord(text, "CONVOY") && dropLastWord(text, "VIA") &&
+           !text.empty() && text.back() != '-';
 }
 
 void SplitOrders(Game& game) {

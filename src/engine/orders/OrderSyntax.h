@@ -13,6 +13,11 @@ namespace wem {
 // parts of a short or garbled line come out as fragments the form check rejects.
 void SplitOrder(Order& order);
 
+// True when a move line ends with the words "via convoy" (letters in any case, one or more
+// blanks before each word): the standard rules' explicit convoy. The WEM rules ignore them
+// as any text after the destination.
+bool SaysViaConvoy(const Order& order);
+
 // SplitOrder for orders 1 .. OrderCount, in table order.
 void SplitOrders(Game& game);
 

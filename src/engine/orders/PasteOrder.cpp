@@ -5,6 +5,9 @@
 #include "model/OrderText.h"
 #include "model/TextFile.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace wem {
 
 namespace {
@@ -24,17 +27,18 @@ public:
         if (!takeCountry() || !takeUnit()) {
             return false;
         }
-        const char kind = takeKind("-SCH");
-        if (kind == 'H') {
+        m_kind = takeKind("-SCH");
+        if (m_kind == 'H') {
             return true;
         }
-        if (kind == '-') {
+        if (m_kind == '-') {
             return takeLocation();
         }
-        return kind != 0 && takeSecondUnit();
+        return m_kind != 0 && takeSecondUnit();
     }
 
     const std::string& box() const { return m_box; }
+    bool isMove() const { return m_kind == '-'; }
 
 private:
     char first() const { return capital(m_s.front()); }
@@ -141,7 +145,39 @@ private:
     const Game& m_game;
     std::string m_s;
     std::string m_box;
+    char m_kind = 0;
 };
+
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Removes the first "via convoy" or "by convoy" (letters in any case, the words apart) from
+// the pasted line, so that none of its letters is read as a part of the order; true when
+// there was one.
+bool takeViaConvoy(std::string& line) {
+    const std::string capitals = upperCase(line);
+    for (std::size_t at = capitals.find("CONVOY"); at != std::string::npos;
+         at = capitals.find("CONVOY", at + 1)) {
+        const std::size_t end = at + 6;
+        if (at == 0 || (end < capitals.size() && isLetter(capitals[end]))) {
+            continue;
+        }
+        const std::size_t wordEnd = capitals.find_last_not_of(' ', at - 1);
+        if (wordEnd == std::string::npos || wordEnd + 1 == at) {
+            continue;
+        }
+        for (const std::string_view word : {"VIA", "BY"}) {
+            const std::size_t start = wordEnd + 1 - std::min(word.size(), wordEnd + 1);
+            if (capitals.compare(start, word.size(), word) == 0 &&
+                (start == 0 || !isLetter(capitals[start - 1]))) {
+                line.erase(start, end - start);
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 std::string askPrompt(const std::string& orderin, const std::string& bestGuess) {
     return "Pasting poorly formatted order:\r   " + trimBlanks(orderin) + "\rBest guess:\r   " +
@@ -181,11 +217,15 @@ bool PasteOrder(const Game& game, const std::vector<PasteFix>& fixes, std::strin
                 std::string& orderBox, Questions& questions) {
     while (true) {
         std::string s = orderin;
+        const bool viaConvoy = takeViaConvoy(s);
         ApplyPasteFixes(fixes, s);
         OrderReader reader(game, s);
         const bool complete = reader.read();
         orderBox = complete ? trimBlanks(reader.box()) : reader.box();
         if (complete) {
+            if (viaConvoy && reader.isMove()) {
+                orderBox += " via convoy";
+            }
             return true;
         }
         const std::string edited = questions.inputBox(askPrompt(orderin, orderBox), orderin);

@@ -18,7 +18,9 @@ namespace wem {
 // Reads one pasted line that begins with its country. True when orderBox holds a complete
 // order built from the line. When the reader cannot complete it, the user is shown the
 // line and the best guess and may edit the line (written back into orderin, and read
-// again) or cancel (false; orderBox keeps the best guess).
+// again) or cancel (false; orderBox keeps the best guess). The words "via convoy" or "by
+// convoy" anywhere in the line are taken out before it is read, and a move read from it
+// ends with " via convoy".
 bool PasteOrder(const Game& game, const std::vector<PasteFix>& fixes, std::string& orderin,
                 std::string& orderBox, Questions& questions);
 

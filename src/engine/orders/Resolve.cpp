@@ -47,13 +47,6 @@ bool ordersFitTable(const Game& game, Questions& questions) {
            ordersFit(ordersNeeded(game), "movement", questions);
 }
 
-bool checkOrders(Game& game, Questions& questions, Rules rules) {
-    RecordSeasonStart(game);
-    SplitOrders(game);
-    return CheckOrderSyntax(game, questions) && MatchOrderUnits(game, questions, rules) &&
-           CheckOrderMoves(game, questions, rules);
-}
-
 // A move into a sea province whose unit convoys.
 bool attacksConvoyingFleet(const Game& game, const Order& order) {
     if (!isMove(order) || MayStand(game, "A", order.location2)) {
@@ -184,12 +177,19 @@ void chooseNextStage(Game& game) {
 
 } // namespace
 
-bool Resolve(Game& game, Questions& questions, Rules rules) {
+bool CheckMovementOrders(Game& game, Questions& questions, Rules rules) {
     if (!ordersFitTable(game, questions)) {
         return false;
     }
     loadOrderLines(game, game.orderList);
-    if (!checkOrders(game, questions, rules)) {
+    RecordSeasonStart(game);
+    SplitOrders(game);
+    return CheckOrderSyntax(game, questions) && MatchOrderUnits(game, questions, rules) &&
+           CheckOrderMoves(game, questions, rules);
+}
+
+bool Resolve(Game& game, Questions& questions, Rules rules) {
+    if (!CheckMovementOrders(game, questions, rules)) {
         return false;
     }
     const std::vector<int> closingMoves = rules == Rules::Standard

@@ -21,4 +21,9 @@ namespace wem {
 // wrote; a capacity refusal changes nothing at all).
 bool Resolve(Game& game, Questions& questions, Rules rules = Rules::Wem);
 
+// What Resolve does before it adjudicates: the orders must fit the table, then the lines of
+// game.orderList become game.orders, the season's start is noted, and the form, unit and
+// move checks run, asking their questions. False when a refusal or a No stopped them.
+bool CheckMovementOrders(Game& game, Questions& questions, Rules rules = Rules::Wem);
+
 } // namespace wem

@@ -4,6 +4,8 @@
 #include "model/Lookups.h"
 #include "model/OrderRecords.h"
 #include "orders/ConvoyMap.h"
+#include "orders/OrderSyntax.h"
+#include "orders/StandardOrderChecks.h"
 
 #include <algorithm>
 #include <climits>
@@ -102,14 +104,15 @@ private:
         }
     }
 
-    // An army convoyed to a province it could walk to takes the convoy only when a fleet
-    // of its own country convoys it: foreign fleets cannot take it away against its will.
+    // An army convoyed to a province it could walk to takes the convoy when its line says
+    // "via convoy" (then by any fleets, and only by convoy) or when a fleet of its own
+    // country convoys it: foreign fleets cannot take it away against its will.
     bool takesConvoy(int u) {
         const Order& order = orderOf(u);
         if (m_game.units[u].type != "A") {
             return false;
         }
-        if (!IsAdjacent(m_game, "A", order.location, order.location2)) {
+        if (SaysViaConvoy(order) || !IsAdjacent(m_game, "A", order.location, order.location2)) {
             return true;
         }
         const auto& fleets = piece(u).convoys;
@@ -391,14 +394,7 @@ private:
 
     void writeOutcomes() {
         const int units = m_game.units.count();
-        // Of two possible lines for one unit the later is its order; the other plays no part.
-        for (int o = 1; o <= m_game.orders.count(); ++o) {
-            Order& order = m_game.orders[o];
-            if (order.valid && order.unitIndex != 0 &&
-                m_game.units[order.unitIndex].orderIndex != o) {
-                RejectOrder(order, "not used");
-            }
-        }
+        RejectSupersededOrders(m_game);
         for (int u = 1; u <= units; ++u) {
             writeOutcome(u);
         }

@@ -5,6 +5,7 @@
 #include "model/OrderRecords.h"
 #include "orders/ConvoyMap.h"
 #include "orders/OrderChecks.h"
+#include "orders/OrderSyntax.h"
 
 #include <string>
 
@@ -16,12 +17,15 @@ bool anyFleet(int) {
     return true;
 }
 
+// A move "via convoy" needs a chain of fleets at sea even to a neighbour; a fleet cannot
+// be convoyed.
 bool isPossibleMove(const Game& game, const ConvoyMap& convoys, const Order& order) {
     const std::string& type = game.units[order.unitIndex].type;
     if (SameProvince(order.location, order.location2) || !MayStand(game, type, order.location2)) {
         return false;
     }
-    if (IsAdjacent(game, type, order.location, order.location2)) {
+    const bool viaConvoy = SaysViaConvoy(order);
+    if (!viaConvoy && IsAdjacent(game, type, order.location, order.location2)) {
         return true;
     }
     return type == "A" && convoys.routeExists(ProvinceIndexOf(game, order.location),
@@ -125,6 +129,15 @@ void followPossibleOrders(Game& game) {
 }
 
 } // namespace
+
+void RejectSupersededOrders(Game& game) {
+    for (int o = 1; o <= game.orders.count(); ++o) {
+        Order& order = game.orders[o];
+        if (order.valid && order.unitIndex != 0 && game.units[order.unitIndex].orderIndex != o) {
+            RejectOrder(order, "not used");
+        }
+    }
+}
 
 bool CheckOrderMovesByStandardRules(Game& game, Questions& questions) {
     const ConvoyMap convoys(game);

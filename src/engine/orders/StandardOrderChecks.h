@@ -17,4 +17,8 @@ namespace wem {
 // used". False when the user answered No.
 bool CheckOrderMovesByStandardRules(Game& game, Questions& questions);
 
+// Of two possible lines for one unit the later is its order; the earlier plays no part and
+// is "not used". Decided by the checks alone, it is written with the outcomes.
+void RejectSupersededOrders(Game& game);
+
 } // namespace wem

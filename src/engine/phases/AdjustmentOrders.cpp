@@ -128,15 +128,13 @@ bool acceptFewerUnits(const Country& country, Questions& questions) {
 
 bool checkCountsByWemRules(Game& game, Questions& questions) {
     for (const Country& country : game.countries) {
-        const int centres = countCentresOwnedBy(game, country.abbrev);
-        const int after =
-            countUnitsOf(game, country.abbrev) + ValidAdjustmentChange(game, country.abbrev);
-        if (centres < after) {
+        const int surplus = AdjustmentSurplus(game, country.abbrev);
+        if (surplus > 0) {
             questions.tell("Error: " + country.abbrev + " too many units.",
                            Questions::Icon::Warning);
             return false;
         }
-        if (centres > after && !acceptFewerUnits(country, questions)) {
+        if (surplus < 0 && !acceptFewerUnits(country, questions)) {
             return false;
         }
     }
@@ -186,6 +184,11 @@ int ValidAdjustmentChange(const Game& game, const std::string& country) {
         }
     }
     return change;
+}
+
+int AdjustmentSurplus(const Game& game, const std::string& country) {
+    return countUnitsOf(game, country) + ValidAdjustmentChange(game, country) -
+           countCentresOwnedBy(game, country);
 }
 
 void SplitAdjustmentOrder(Order& order) {

@@ -32,4 +32,8 @@ bool CheckAdjustmentCounts(Game& game, Questions& questions, Rules rules = Rules
 // The country's valid builds less its valid disbands.
 int ValidAdjustmentChange(const Game& game, const std::string& country);
 
+// The units the country would keep after its valid orders, less the centres it owns:
+// above 0 too many units, below 0 too few.
+int AdjustmentSurplus(const Game& game, const std::string& country);
+
 } // namespace wem

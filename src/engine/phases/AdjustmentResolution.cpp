@@ -82,16 +82,20 @@ void CarryOutAdjustments(Game& game, Questions& questions, Rules rules) {
     carryOut("BUILD");
 }
 
-bool ResolveAdjustments(Game& game, Questions& questions, Rules rules) {
+bool CheckAdjustments(Game& game, Questions& questions, Rules rules) {
     if (!ordersFit(game.adjustmentList.count(), "adjustment", questions) ||
         !gameTextFits(game, adjustmentTextLines(game.adjustmentList.count()), questions)) {
         return false;
     }
     loadOrderLines(game, game.adjustmentList);
     SplitAdjustmentOrders(game);
-    if (!CheckAdjustmentSyntax(game, questions) ||
-        !CheckBuildsAndDisbands(game, questions, rules) ||
-        !CheckAdjustmentCounts(game, questions, rules)) {
+    return CheckAdjustmentSyntax(game, questions) &&
+           CheckBuildsAndDisbands(game, questions, rules) &&
+           CheckAdjustmentCounts(game, questions, rules);
+}
+
+bool ResolveAdjustments(Game& game, Questions& questions, Rules rules) {
+    if (!CheckAdjustments(game, questions, rules)) {
         return false;
     }
     if (rules == Rules::Standard && !addCivilDisorderRemovals(game, questions)) {

@@ -17,6 +17,12 @@ namespace wem {
 // disorder rule, each written as a line of its own.
 bool ResolveAdjustments(Game& game, Questions& questions, Rules rules = Rules::Wem);
 
+// What ResolveAdjustments does before it writes anything: the lines and their text must
+// fit, the lines of game.adjustmentList become checked orders in game.orders, and the
+// counts are compared with the centres. False when a refusal, a No or the "too many units"
+// stop ended it.
+bool CheckAdjustments(Game& game, Questions& questions, Rules rules = Rules::Wem);
+
 // The heading, then a line per order: two blanks and the text of a valid order (and its
 // result, which only a civil disorder removal has), "[ text ]  result" for a rejected one.
 void WriteAdjustmentText(Game& game);

@@ -134,7 +134,7 @@ int countNewRetreatTextLines(const Game& game) {
     return added;
 }
 
-bool ResolveRetreats(Game& game, Questions& questions, Rules rules) {
+bool CheckRetreats(Game& game, Questions& questions, Rules rules) {
     if (!ordersFit(game.retreatList.count(), "retreat", questions)) {
         return false;
     }
@@ -150,6 +150,13 @@ bool ResolveRetreats(Game& game, Questions& questions, Rules rules) {
     CheckRetreatMoves(game);
     startPending(game);
     CheckRetreatClashes(game, rules);
+    return true;
+}
+
+bool ResolveRetreats(Game& game, Questions& questions, Rules rules) {
+    if (!CheckRetreats(game, questions, rules)) {
+        return false;
+    }
     if (!gameTextFits(game, countNewRetreatTextLines(game), questions)) {
         return false;
     }

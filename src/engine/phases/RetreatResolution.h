@@ -17,6 +17,11 @@ namespace wem {
 // and the retreat list as they were (only game.orders and the units' OrderIndex change).
 bool ResolveRetreats(Game& game, Questions& questions, Rules rules = Rules::Wem);
 
+// What ResolveRetreats does before it writes anything: the lines of game.retreatList become
+// checked orders in game.orders (a disband added for each unordered unit) and the retreats
+// that lose are marked failed. False when a refusal or a No stopped it.
+bool CheckRetreats(Game& game, Questions& questions, Rules rules = Rules::Wem);
+
 // A retreat loses when it goes where the attacker came from, where a unit stands, or where
 // another retreat goes. Under the standard rules only a retreat that is not void itself
 // makes another lose.

@@ -75,6 +75,7 @@ protected:
 };
 
 TEST_F(SaveFaultTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(chmod(games.c_str(), 0555), 0);
     const std::optional<std::string> said = saveAsUser();
     if (!said) {
@@ -84,11 +85,13 @@ TEST_F(SaveFaultTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
 }
 
 // In a folder with the sticky bit, like /tmp, a user may add files but not replace a file
-// that belongs to someone else: the temporary file is written and cannot be renamed.
+// that belongs to someone else, even one all may write: the temporary file is written and
+// cannot be renamed.
 TEST_F(SaveFaultTest, AFileThatCannotBeReplacedKeepsItsContents) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs root, so that the old file belongs to another user than the saver";
     }
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(chmod(games.c_str(), 01777), 0);
     const std::optional<std::string> said = saveAsUser();
     if (!said) {

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/TextFile.h"
 
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace wem {
@@ -49,6 +56,7 @@ TEST(TextFile, WritesAtomicallyAndReadsBack) {
     const auto error = WriteFileAtomically(folder.file("no/such/folder.txt"), "x");
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->file, folder.file("no/such/folder.txt"));
+    EXPECT_EQ(error->reason, "the folder " + folder.file("no/such") + " does not exist");
 }
 
 namespace fs = std::filesystem;
@@ -154,6 +162,112 @@ TEST(TextFile, WritingRefusesTargetsThatAreNoRegularFile) {
     EXPECT_TRUE(fs::is_fifo(folder.file("pipe")));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("link to pipe"))));
     EXPECT_TRUE(fs::is_directory(folder.file("folder")));
+}
+
+// The longest name a folder holds saves, new and over an old file: the temporary file's name
+// is never made from the target's.
+TEST(TextFile, ANameOfTheLongestLengthSaves) {
+    test::TempFolder folder;
+    const std::string name = std::string(251, 'n') + ".wem";
+    ASSERT_EQ(name.size(), 255u);
+    ASSERT_EQ(WriteFileAtomically(folder.file(name), "first"), std::nullopt);
+    ASSERT_EQ(WriteFileAtomically(folder.file(name), "second"), std::nullopt);
+    EXPECT_EQ(folder.read(name), "second");
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{name});
+}
+
+// A file whose permission bits deny the saver is refused with its name and left as it is,
+// as a careful editor refuses it: one without any write bit even for the superuser, one
+// of another user's for an ordinary user.
+TEST(TextFile, AFileTheUserMayNotWriteIsNotReplaced) {
+    test::TempFolder folder;
+    const std::string path = folder.write("game.wem", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    auto error = WriteFileAtomically(path, "new");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message(), path + ": the file is read-only; it is not replaced");
+    EXPECT_EQ(folder.read("game.wem"), "old");
+    EXPECT_EQ(permissionsOf(path), 0444);
+
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+        const std::string said = test::runInChild([&] {
+            if (!test::giveUpRoot()) {
+                return std::string("cannot give up root");
+            }
+            const auto refused = WriteFileAtomically(path, "new");
+            return refused ? refused->message() : std::string("saved");
+        });
+        EXPECT_EQ(said, path + ": you may not write this file (its permissions forbid it); it "
+                               "is not replaced");
+    }
+    EXPECT_EQ(folder.read("game.wem"), "old");
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"game.wem"});
+}
+
+// A save removes the temporary files of ours that a killed program left in the folder, and
+// only those: not one that a running program holds, not one of another user's, not a name
+// of another pattern.
+TEST(TextFile, ASaveRemovesStaleTemporaryFilesOfOursOnly) {
+    test::TempFolder folder;
+    folder.write(".wem-0stale00.tmp", "left by a kill");
+    folder.write(".wem-1held00.tmp", "being written");
+    const std::vector<std::string> others = {".game.wem.tmp123456", ".wem-short.tmp",
+                                             ".wem-UPPER000.tmp", "wem-0stale00.tmp",
+                                             ".wem-0stale00.tmp~"};
+    for (const std::string& name : others) {
+        folder.write(name, "not ours");
+    }
+    const int held = ::open(folder.file(".wem-1held00.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        folder.write(".wem-2other0.tmp", "another user's");
+        ASSERT_EQ(::chown(folder.file(".wem-2other0.tmp").c_str(), test::kNobody, test::kNobody),
+                  0);
+    }
+
+    ASSERT_EQ(WriteFileAtomically(folder.file("game.wem"), "new"), std::nullopt);
+    ::close(held);
+    std::vector<std::string> expected = others;
+    expected.push_back(".wem-1held00.tmp");
+    expected.push_back("game.wem");
+    if (root) {
+        expected.push_back(".wem-2other0.tmp");
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn(folder.path()), expected);
+}
+
+// Saves killed at random moments leave the old file or the new one, whole, and no
+// temporary file once the next save is done.
+TEST(TextFile, ASaveKilledAnyMomentLeavesTheOldFileOrTheNewOne) {
+    constexpr int kKills = 12;
+    const std::string oldContents(3 << 20, 'o');
+    const std::string newContents(3 << 20, 'n');
+    test::TempFolder folder;
+    const std::string path = folder.write("game.wem", oldContents);
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> microseconds(0, 30000);
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;) {
+                WriteFileAtomically(path, newContents);
+            }
+        }
+        ASSERT_GT(child, 0);
+        ::usleep(static_cast<useconds_t>(microseconds(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string contents = folder.read("game.wem");
+        EXPECT_TRUE(contents == oldContents || contents == newContents)
+            << "a partial file of " << contents.size() << " bytes";
+    }
+    ASSERT_EQ(WriteFileAtomically(path, "last"), std::nullopt);
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"game.wem"});
 }
 
 } // namespace

@@ -79,6 +79,34 @@ TEST(SplitOrders, TrimsTheTextAndClearsEarlierFields) {
     EXPECT_FALSE(order.failed);
 }
 
+// The words end the move line; its destination stays as written before them.
+TEST(SplitOrders, AMoveMayEndWithViaConvoy) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"ENG A(lon) - bel via convoy", true},
+        {"ENG A(lon) - bel VIA Convoy", true},
+        {"ENG A(lon) - bel   via   convoy  ", true},
+        {"ENG A(lon)- bel via convoy", true},
+        {"ENG A(lon) - bel please via convoy", true},
+        {"ENG A(lon) - bel", false},
+        {"ENG A(lon) - bel via convoys", false},
+        {"ENG A(lon) - bel viaconvoy", false},
+        {"ENG A(lon) - bel xvia convoy", false},
+        {"ENG A(lon) - bel via convoy now", false},
+        {"ENG A(lon) - via convoy", false},
+        {"ENG A(lon) hold via convoy", false},
+        {"ENG F(NTH) C A(lon) - bel via convoy", false},
+        {"ENG A(yor) S A(lon) - bel via convoy", false},
+    };
+    for (const auto& [line, viaConvoy] : cases) {
+        SCOPED_TRACE(line);
+        const Order order = splitLine(line);
+        EXPECT_EQ(SaysViaConvoy(order), viaConvoy);
+        if (order.kind == "-" && order.text.find("bel") != std::string::npos) {
+            EXPECT_EQ(order.location2, "bel");
+        }
+    }
+}
+
 Game gameWithOrders(const std::vector<std::string>& lines) {
     test::TestBoard board = test::movementBoard();
     for (const std::string& line : lines) {

@@ -223,6 +223,11 @@ TEST(PasteOrders, StandardBoardFreeText) {
         {"ITA", "A Tus H", "ITA A(tus) hold"},
         {"ITA", "F Naples - Ionian Sea", "ITA F(nap) - ION"},
         {"ITA", "ITA F(nap) S F(rom) - TYS", "ITA F(nap) S F(rom) - TYS"},
+        {"RUS", "A Sev - Rum via convoy", "RUS A(sev) - rum via convoy"},
+        {"RUS", "RUS A(sev) - rum via convoy", "RUS A(sev) - rum via convoy"},
+        {"ENG", "Army London to Belgium by Convoy.", "ENG A(lon) - bel via convoy"},
+        {"ENG", "A Lon VIA   CONVOY - Bel", "ENG A(lon) - bel via convoy"},
+        {"TUR", "F Bla convoys A Sev - Rum by convoy", "TUR F(BLA) C A(sev) - rum"},
         {"ENG", "A Boh S A Mun", ""},
         {"RUS", "F StP(sc) - Bot", ""},
     };

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// wem-cli check against wem-cli resolve: every line check marks is one resolve then asks
+// about or writes with the same words, and every line it passes is neither, over each
+// stage of the games played in tests/fixtures/games, under both rule sets.
+
+#include "CliRun.h"
+#include "game/GameFile.h"
+#include "model/MapDefinition.h"
+#include "support/ScriptedQuestions.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace wem {
+namespace {
+
+namespace fs = std::filesystem;
+using test::runCli;
+using test::RunResult;
+using test::TempFolder;
+
+struct ResolveStep {
+    fs::path game;   // the situation before the resolution
+    fs::path orders; // its lines
+};
+
+// The resolutions of a played game's script whose situation before is kept in expected/.
+std::vector<ResolveStep> resolveSteps(const fs::path& folder) {
+    std::vector<ResolveStep> steps;
+    std::ifstream script(folder / "script.txt");
+    std::string line;
+    while (std::getline(script, line)) {
+        std::istringstream words(line);
+        std::string status, command, in, out, option, orders;
+        words >> status >> command >> in >> out >> option >> orders;
+        if (command == "resolve" && option == "--orders" && fs::exists(folder / "expected" / in)) {
+            steps.push_back({folder / "expected" / in, folder / orders});
+        }
+    }
+    return steps;
+}
+
+// "line\tverdict" lines of check, in order; units and countries left out.
+std::vector<std::pair<std::string, std::string>> checkedLines(const std::string& out,
+                                                              int lineCount) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (static_cast<int>(lines.size()) < lineCount && std::getline(in, line)) {
+        const std::size_t tab = line.find('\t');
+        lines.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+    }
+    return lines;
+}
+
+// The reason of each "Warning: LINE\nREASON.\nContinue?" on stderr, by line.
+std::map<std::string, std::string> askedReasons(const std::string& err) {
+    std::map<std::string, std::string> asked;
+    std::istringstream in(err);
+    std::string first, second;
+    while (std::getline(in, first)) {
+        if (first.starts_with("Warning: ") && std::getline(in, second) && second.ends_with(".")) {
+            asked[first.substr(9)] = second.substr(0, second.size() - 1);
+        }
+    }
+    return asked;
+}
+
+// The result of each "[ LINE ]  RESULT" line of the game text resolve wrote.
+std::map<std::string, std::string> writtenResults(const TempFolder& folder) {
+    Game game;
+    EXPECT_FALSE(LoadMapDefinition(game, WEM_DATA_DIR).has_value());
+    test::ScriptedQuestions questions;
+    ReadGameFile(game, folder.file("out.wem"), WEM_DATA_DIR, questions);
+    std::map<std::string, std::string> written;
+    for (const std::string& line : game.gameText) {
+        const std::size_t close = line.find(" ]  ");
+        if (line.starts_with("[ ") && close != std::string::npos) {
+            written[line.substr(2, close - 2)] = line.substr(close + 4);
+        }
+    }
+    return written;
+}
+
+// The words of the movement and adjustment checks that a resolution writes.
+const std::set<std::string> kCheckWords = {"syntax error",       "no such unit",
+                                           "not used",           "impossible move",
+                                           "impossible support", "not a home centre",
+                                           "centre not owned",   "centre not empty1",
+                                           "impossible unit",    "clash",
+                                           "too many units",     "not enough units"};
+
+// Resolve asks with the reasons of its messages, which say "not home centre" for the
+// result "not a home centre".
+std::string askedAs(const std::string& verdict) {
+    return verdict == "not a home centre" ? "not home centre" : verdict;
+}
+
+void expectCheckAgrees(const ResolveStep& step, const std::string& rules) {
+    SCOPED_TRACE(step.game.filename().string() + " " + step.orders.filename().string() + " " +
+                 rules);
+    TempFolder folder;
+    fs::copy_file(step.game, folder.file("in.wem"));
+    fs::copy_file(step.orders, folder.file("orders.txt"));
+    const RunResult check =
+        runCli(folder, {"check", "in.wem", "--orders", "orders.txt", "--rules", rules});
+    const RunResult resolve = runCli(folder, {"resolve", "in.wem", "out.wem", "--orders",
+                                              "orders.txt", "--yes", "--rules", rules});
+    ASSERT_TRUE(check.status == 0 || check.status == 4) << check.err;
+    const std::map<std::string, std::string> asked = askedReasons(resolve.err);
+    const std::map<std::string, std::string> written =
+        resolve.status == 0 ? writtenResults(folder) : std::map<std::string, std::string>{};
+    bool marked = false;
+    for (const auto& [line, verdict] : checkedLines(check.out, test::lineCount(check.out))) {
+        if (line.find(')') == std::string::npos) {
+            continue; // a unit or a country
+        }
+        const auto question = asked.find(line);
+        const auto result = written.find(line);
+        if (verdict == "ok") {
+            EXPECT_EQ(question, asked.end()) << line;
+            EXPECT_TRUE(result == written.end() || !kCheckWords.contains(result->second)) << line;
+            continue;
+        }
+        marked = true;
+        // What resolve said of the line agrees; a dislodged unit's line says "dislodged" in
+        // place of an unasked "not used", and a retreat that fails writes no result word.
+        if (question != asked.end()) {
+            EXPECT_EQ(question->second, askedAs(verdict)) << line;
+        } else if (result != written.end() && result->second != "dislodged") {
+            EXPECT_EQ(result->second, verdict) << line;
+        }
+    }
+    EXPECT_EQ(check.status == 4, marked || check.out.find("\tunordered") != std::string::npos ||
+                                     check.out.find(" units\n") != std::string::npos);
+}
+
+TEST(WemCliCheck, MarksWhatResolveThenReportsInThePlayedGames) {
+    int steps = 0;
+    for (const char* game : {"classic", "clashes"}) {
+        for (const ResolveStep& step : resolveSteps(fs::path(WEM_FIXTURE_DIR) / "games" / game)) {
+            for (const char* rules : {"wem", "standard"}) {
+                expectCheckAgrees(step, rules);
+            }
+            ++steps;
+        }
+    }
+    EXPECT_GT(steps, 15);
+}
+
+} // namespace
+} // namespace wem
