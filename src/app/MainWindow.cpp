@@ -464,6 +464,7 @@ void MainWindow::createRulesChoice() {
         lblRules->setText(RulesMenu::titleOf(rules));
     };
     connect(m_rulesMenu, &RulesMenu::rulesChanged, this, apply);
+    connect(m_rulesMenu, &RulesMenu::rulesChanged, m_orderMarks, &OrderMarksOverlay::refresh);
     apply(m_rulesMenu->rules());
 
     connect(fraOrders, &OrdersPanel::movesResolved, this, [this](const Game& beforeResolve) {
@@ -495,7 +496,7 @@ void MainWindow::createMapOverlays() {
         m_game, *m_mapInteraction, *picMap, [this] { return viewOptions().style; }, this);
     m_orderMarks = new OrderMarksOverlay(
         m_game, *picMap, [this] { return checkedMapMode(); },
-        [this] { return viewOptions().style; });
+        [this] { return viewOptions().style; }, [this] { return m_rulesMenu->rules(); });
     mnuView->addAction(m_orderMarks->showAction());
     connect(m_history, &UndoHistory::changed, m_orderMarks, &OrderMarksOverlay::refresh);
 }

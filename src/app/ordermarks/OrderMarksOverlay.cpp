@@ -3,9 +3,8 @@
 
 #include "map/MapPicture.h"
 #include "model/Game.h"
-#include "model/OrderRecords.h"
+#include "ordermarks/EnteredLineChecks.h"
 #include "ordermarks/OrderMarksPainter.h"
-#include "orders/OrderSyntax.h"
 
 #include <QAction>
 #include <QEvent>
@@ -18,41 +17,13 @@ namespace {
 
 const QString kShowOrdersKey = QStringLiteral("Map/showOrders");
 
-bool namedByALine(const Unit& unit, const SortedList& lines) {
-    for (const std::string& line : lines.lines()) {
-        Order order;
-        order.text = line;
-        SplitOrder(order);
-        if (OrderNamesUnit(order, unit)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// No line marked; the units that no line names, of those the stage orders.
-EntryChecks unitsNoLineNames(const Game& game, EntryStage stage) {
-    EntryChecks checks;
-    if (stage == EntryStage::Adjustments) {
-        return checks;
-    }
-    const bool retreats = stage == EntryStage::Retreats;
-    const SortedList& lines = retreats ? game.retreatList : game.orderList;
-    for (int u = 1; u <= game.units.count(); ++u) {
-        const Unit& unit = game.units[u];
-        if ((unit.status == "dislodged") == retreats && !namedByALine(unit, lines)) {
-            checks.unitsWithoutOrder.push_back(u);
-        }
-    }
-    return checks;
-}
-
 } // namespace
 
 OrderMarksOverlay::OrderMarksOverlay(const Game& game, MapPicture& picMap,
-                                     std::function<MapMode()> mode, std::function<MapStyle()> style)
+                                     std::function<MapMode()> mode, std::function<MapStyle()> style,
+                                     std::function<Rules()> rules)
     : QWidget(&picMap), m_game(game), m_picMap(picMap), m_mode(std::move(mode)),
-      m_style(std::move(style)), m_checks(unitsNoLineNames) {
+      m_style(std::move(style)), m_rules(std::move(rules)) {
     setObjectName(QStringLiteral("orderMarks"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(picMap.rect());
@@ -73,11 +44,6 @@ void OrderMarksOverlay::readSettings(const QSettings& settings) {
 
 void OrderMarksOverlay::writeSettings(QSettings& settings) const {
     settings.setValue(kShowOrdersKey, mnuViewShowOrders->isChecked());
-}
-
-void OrderMarksOverlay::setChecks(Checks checks) {
-    m_checks = std::move(checks);
-    refresh();
 }
 
 void OrderMarksOverlay::refresh() {
@@ -117,7 +83,7 @@ void OrderMarksOverlay::compose() {
         return;
     }
     const MapStyle style = m_style();
-    m_marks = ComposeOrderMarks(m_game, *stage, m_checks(m_game, *stage),
+    m_marks = ComposeOrderMarks(m_game, *stage, CheckEnteredLines(m_game, *stage, m_rules()),
                                 ViewOptions{.style = style}.colourStyle());
     m_picture = PaintOrderMarks(*m_marks, m_game, style, m_picMap.image().size(), resolution);
 }

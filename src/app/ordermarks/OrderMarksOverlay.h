@@ -2,14 +2,16 @@
 #pragma once
 
 // While orders, retreats or adjustments are entered, the lines entered so far are drawn
-// over the map as the season animation draws a season, with the units still without an
-// order picked out; View > Show orders turns it off and on. It lies over picMap as a child
+// over the map as the season animation draws a season, a line the resolution's checks
+// would refuse in the warning colour, with the units still without an order picked out;
+// View > Show orders turns it off and on. It lies over picMap as a child
 // widget that takes no mouse events, so it is never part of the map's picture that Export,
 // Copy and Print take.
 
 #include "animation/OrderMarks.h"
 #include "game/ViewOptions.h"
 #include "map/MapMode.h"
+#include "orders/Rules.h"
 
 #include <QImage>
 #include <QWidget>
@@ -26,23 +28,17 @@ class MapPicture;
 class OrderMarksOverlay : public QWidget {
     Q_OBJECT
 public:
-    // What the checks say of the stage's entered lines.
-    using Checks = std::function<EntryChecks(const Game&, EntryStage)>;
-
-    // `mode` reads the menus' check marks, `style` the Map menu's style.
+    // `mode` reads the menus' check marks, `style` the Map menu's style, `rules` the rules
+    // the lines are checked by.
     OrderMarksOverlay(const Game& game, MapPicture& picMap, std::function<MapMode()> mode,
-                      std::function<MapStyle()> style);
+                      std::function<MapStyle()> style, std::function<Rules()> rules);
 
     // View > Show orders, checked unless the window's settings say otherwise.
     QAction* showAction() const { return mnuViewShowOrders; }
     void readSettings(const QSettings& settings);
     void writeSettings(QSettings& settings) const;
 
-    // Until set, no line is marked, and a unit is without an order when no line names it
-    // exactly (country, type and location; for retreats, a dislodged unit).
-    void setChecks(Checks checks);
-
-    // The lines, the situation, the mode or the style changed: drawn again at once.
+    // The lines, the situation, the mode, the style or the rules changed: drawn again at once.
     void refresh();
 
     // What is drawn now: nothing while no stage is entered or Show orders is off.
@@ -62,7 +58,7 @@ private:
     MapPicture& m_picMap;
     std::function<MapMode()> m_mode;
     std::function<MapStyle()> m_style;
-    Checks m_checks;
+    std::function<Rules()> m_rules;
     QAction* mnuViewShowOrders;
     bool m_stale = true;
     std::optional<OrderMarks> m_marks;

@@ -76,6 +76,22 @@ TEST_F(OrderMarksOverlayTest, EnteredLinesAreDrawnAtOnceOverTheMapButNeverIntoIt
     EXPECT_EQ(overlay()->marks()->unordered.size(), 20u) << "redrawn after the Delete";
 }
 
+// The lines the resolution's checks would refuse are drawn in the warning colour, and
+// redrawn when a later line mends them.
+TEST_F(OrderMarksOverlayTest, ALineTheChecksWouldRefuseIsDrawnInTheWarningColour) {
+    enter("ENG F(lon) - mos");
+    ASSERT_EQ(overlay()->marks()->arrows.size(), 1u);
+    EXPECT_EQ(overlay()->marks()->arrows[0].colour, kMarkedColour) << "impossible move";
+    enter("ENG F(edi) S F(lon) - NTH");
+    ASSERT_EQ(overlay()->marks()->frame.supports.size(), 1u);
+    EXPECT_EQ(overlay()->marks()->frame.supports[0].line.colour, kMarkedColour) << "not used";
+    enter("ENG F(lon) - NTH");
+    for (const FrameLine& arrow : overlay()->marks()->arrows) {
+        EXPECT_NE(arrow.colour, kMarkedColour);
+    }
+    EXPECT_EQ(overlay()->marks()->frame.supports[0].line.colour, kSupportColour);
+}
+
 TEST_F(OrderMarksOverlayTest, ShownOnlyWhileLinesAreEnteredAndWhileShowOrdersIsChecked) {
     EXPECT_TRUE(overlay()->isVisible());
     action("mnuGameEditUnits")->trigger();
