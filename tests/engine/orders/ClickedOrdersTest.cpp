@@ -7,7 +7,7 @@
 #include "model/ProvinceIndex.h"
 #include "orders/AddClickToOrder.h"
 #include "orders/Resolve.h"
-#include "support/RandomPositions.h"
+#include "support/RandomSeasons.h"
 #include "support/ScriptedQuestions.h"
 
 #include <gtest/gtest.h>
@@ -107,12 +107,16 @@ TEST_F(ClickedOrders, EveryPointOfAReachableProvinceBuildsAMoveResolveAcceptsAtT
     expectEveryClickedMoveAccepted(start);
 }
 
-TEST_F(ClickedOrders, EveryPointOfAReachableProvinceBuildsAMoveResolveAcceptsAnywhere) {
-    for (unsigned seed = 1; seed <= 3; ++seed) {
-        SCOPED_TRACE("random position " + std::to_string(seed));
-        expectEveryClickedMoveAccepted(test::RandomPosition(map, seed, 34));
-    }
+// The positions of the random seasons the checks are tried on.
+class ClickedOrdersInRandomSeasons : public ClickedOrders,
+                                     public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(ClickedOrdersInRandomSeasons, EveryPointOfAReachableProvinceBuildsAMoveResolveAccepts) {
+    test::Random random(GetParam());
+    expectEveryClickedMoveAccepted(test::RandomMovementSeason(map, random));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ClickedOrdersInRandomSeasons, ::testing::Range(1U, 7U));
 
 } // namespace
 } // namespace wem
