@@ -8,6 +8,7 @@
 #include "export/BitmapExport.h"
 #include "game/AboutBox.h"
 #include "game/CommandFileDialogs.h"
+#include "game/DialogFolder.h"
 #include "game/FileDialogs.h"
 #include "game/GameFile.h"
 #include "game/HelpFile.h"
@@ -665,6 +666,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     m_history->clear();
     RestoreDocks(*this, *windowSettings());
     m_orderMarks->readSettings(*windowSettings());
+    DialogFolder::read(*windowSettings());
     m_fitter->openAt(ReadWindowState(*windowSettings()));
     return true;
 }
@@ -800,6 +802,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     SaveDocks(*this, *windowSettings());
     m_orderMarks->writeSettings(*windowSettings());
+    DialogFolder::write(*windowSettings());
     WriteWindowState(*windowSettings(), m_fitter->state());
     m_recovery->closeCleanly();
     if (m_helpWindow != nullptr) {
@@ -963,9 +966,7 @@ void MainWindow::mnuFileSave_Click() {
 }
 
 void MainWindow::mnuFileSaveAs_Click() {
-    const QString folder =
-        m_fileName.isEmpty() ? QDir::currentPath() : QFileInfo(m_fileName).absolutePath();
-    const QString proposed = QDir(folder).filePath(qs(ProposedGameFileName(m_game)));
+    const QString proposed = QDir(DialogFolder::start()).filePath(qs(ProposedGameFileName(m_game)));
     const std::optional<QString> path =
         m_fileChooser->chooseGameToSave(this, GameFileFilterIndex(m_fileName), proposed);
     if (path && writeGameFileTo(*path)) {
@@ -1053,6 +1054,7 @@ void MainWindow::setFileName(const QString& path) {
 
 void MainWindow::showFileName(const QString& path) {
     m_fileName = path;
+    DialogFolder::setGameFile(path);
     lblFileName->setText(path);
 }
 
