@@ -591,6 +591,8 @@ void MainWindow::createOutputCommands() {
             [this](int entered, int skipped, int firstLine, const QString& first) {
                 m_status->explain(ImportedText(entered, skipped, firstLine, first));
             });
+    connect(exchange, &OrderExchange::exported, this,
+            [this](const QString& path) { sayWritten(tr("the orders"), path); });
     connect(exchange, &OrderExchange::ordersImported, this,
             [this] { situationChanged(tr("Import")); });
     auto* paste = new PasteCommand(m_game, *fraOrders, questions, m_programFolder, this);
@@ -610,22 +612,31 @@ void MainWindow::createOutputCommands() {
             &QAction::setEnabled);
     connect(mnuFileExportAnimation, &QAction::triggered, this, [this] {
         CommandFileDialogs dialogs;
-        ExportAnimation(m_game, viewOptions(), m_programFolder,
-                        SeededUniformRandom(std::random_device{}()), *m_questions, dialogs, this);
+        sayWritten(tr("the animation"), ExportAnimation(m_game, viewOptions(), m_programFolder,
+                                                        SeededUniformRandom(std::random_device{}()),
+                                                        *m_questions, dialogs, this));
     });
     connect(mnuFilePrint, &QAction::triggered, this,
             [this] { PrintCommand(this, picMap->image(), m_game, m_programFolder, *m_questions); });
     connect(mnuFileExportText, &QAction::triggered, this, [this] {
         CommandFileDialogs dialogs;
-        ExportText(m_game, *m_questions, dialogs, this, OpenInTextEditor);
+        sayWritten(tr("the report"),
+                   ExportText(m_game, *m_questions, dialogs, this, OpenInTextEditor));
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this] {
         CommandFileDialogs dialogs;
-        ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder}, *m_questions,
-                     dialogs, ChooseResolution, this);
+        sayWritten(tr("the map"),
+                   ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder},
+                                *m_questions, dialogs, ChooseResolution, this));
     });
     connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game, *m_questions); });
     connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap->image()); });
+}
+
+void MainWindow::sayWritten(const QString& what, const std::optional<QString>& path) {
+    if (path) {
+        m_status->explain(ExportedText(what, *path));
+    }
 }
 
 MapMode MainWindow::checkedMapMode() const {

@@ -146,6 +146,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // An export's file, named in the status bar; nothing when none was written.
+    void sayWritten(const QString& what, const std::optional<QString>& path);
     void createActions();
     void createRecentFiles();
     void createMenus();

@@ -67,7 +67,9 @@ void OrderExchange::butExport_Click() {
     if (auto error = WriteFileAtomically(path->toStdString(), contents)) {
         m_questions().tell("The orders were not exported.\r" + error->message(),
                            Questions::Icon::Critical);
+        return;
     }
+    emit exported(*path);
 }
 
 // Each accepted line is put into the order box and entered as if typed.

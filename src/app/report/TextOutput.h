@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -43,8 +44,9 @@ bool OpenInTextEditor(const QString& path);
 
 // Asks for a file (proposing "s05.txt" after Spring 1905), writes the report to it in the
 // format its name asks for and opens it in the editor. Cancel does nothing; a failure to
-// write or to start the editor is reported (the written file stays).
-void ExportText(const Game& game, Questions& questions, CommandFileChooser& chooser,
-                QWidget* parent, const EditorStarter& startEditor);
+// write or to start the editor is reported (the written file stays). The file written, if any.
+std::optional<QString> ExportText(const Game& game, Questions& questions,
+                                  CommandFileChooser& chooser, QWidget* parent,
+                                  const EditorStarter& startEditor);
 
 } // namespace wem::app

@@ -240,6 +240,16 @@ TEST_F(StatusLineTest, ThePlaceFollowsAZoomMadeWithTheKeys) {
     EXPECT_EQ(place(), followed);
 }
 
+TEST_F(StatusLineTest, AnExportSaysWhereItWrote) {
+    ScriptedFileChooser chooser;
+    window->findChild<app::OrderExchange*>(QStringLiteral("orderExchange"))
+        ->setFileChooser(&chooser);
+    const std::string path = folder.folder().file("orders.txt");
+    chooser.answers.push_back(QString::fromStdString(path));
+    control<QPushButton>("butExport")->click();
+    EXPECT_EQ(explanation(), "Wrote the orders to " + path);
+}
+
 TEST_F(StatusLineTest, TheExplanationsAndThePlaceLeaveTheWindowItsWidth) {
     const int width = window->width();
     window->statusLine()->explain(QString(500, QLatin1Char('x')));
