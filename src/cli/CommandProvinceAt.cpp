@@ -3,6 +3,7 @@
 #include "model/BmpHeader.h"
 #include "model/DataFolder.h"
 #include "model/ProvinceAt.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 
 #include <charconv>
@@ -72,7 +73,7 @@ MapPixel readPixel(const std::string& line, std::size_t number, MapSize size) {
     const std::optional<int> x = pair.size() == 2 ? wholeNumber(pair[0]) : std::nullopt;
     const std::optional<int> y = pair.size() == 2 ? wholeNumber(pair[1]) : std::nullopt;
     if (!x || !y) {
-        throw InputError(where + "\"" + line + "\" is not two whole numbers X Y");
+        throw InputError(where + "\"" + PrintableText(line) + "\" is not two whole numbers X Y");
     }
     if (*x < 0 || *y < 0 || *x >= size.width || *y >= size.height) {
         throw InputError(where + "pixel " + std::to_string(*x) + " " + std::to_string(*y) +

@@ -3,6 +3,7 @@
 
 #include "CliSupport.h"
 #include "model/ItemFormat.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 #include "orders/EnterLine.h"
 #include "orders/ImportOrders.h"
@@ -18,7 +19,7 @@ void enterLines(SortedList& list, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         const std::string reason = unstorableTextReason(line);
         if (!reason.empty()) {
-            throw InputError(reason + ": " + line);
+            throw InputError(reason + ": " + PrintableText(line));
         }
         EnterLine(list, line);
     }

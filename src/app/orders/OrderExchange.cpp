@@ -89,7 +89,7 @@ void OrderExchange::butImport_Click() {
     const int entered = ImportOrders(
         m_game, SplitLines(DecodedText(std::get<std::string>(content))), m_panel, &skipped);
     emit imported(entered, skipped.count, skipped.firstLine,
-                  QString::fromStdString(skipped.firstText));
+                  QString::fromStdString(PrintableText(skipped.firstText)));
     emit ordersImported();
 }
 
