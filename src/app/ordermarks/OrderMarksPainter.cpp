@@ -2,6 +2,7 @@
 #include "ordermarks/OrderMarksPainter.h"
 
 #include "animation/FrameMarks.h"
+#include "view/Fonts.h"
 #include "view/MapSurface.h"
 #include "view/Shapes.h"
 
@@ -22,6 +23,7 @@ constexpr double kHeadHalfWidthTwips = 95;
 constexpr double kCrossTwips = 150;
 constexpr int kCrossWidth = 4;
 constexpr int kDashes = 10;
+constexpr double kWarningRadiusTwips = 110;
 
 class MarksPainter {
 public:
@@ -33,6 +35,7 @@ public:
     void dashedRing(const PlaceMark& mark);
     void cross(const PlaceMark& mark);
     void build(const BuildMark& mark);
+    void warning(MapPoint at);
 
 private:
     QPointF twips(MapPoint point) const {
@@ -119,11 +122,28 @@ void MarksPainter::build(const BuildMark& mark) {
     ring({unit.at, mark.ring, 1.0F}, kRingWidth);
 }
 
+// A disc of the warning colour with a white edge and a white "!".
+void MarksPainter::warning(MapPoint point) {
+    const QPointF at = twips(point);
+    m_surface.setFillSolid(true);
+    m_surface.setFillColour(kMarkedColour);
+    m_surface.setForeColour(kWhite);
+    m_surface.setDrawWidth(2);
+    m_surface.circle(at.x(), at.y(), kWarningRadiusTwips);
+    const QString sign = QStringLiteral("!");
+    m_surface.setBold(true);
+    m_surface.setCurrentPosition(at.x() - m_surface.textWidth(sign) / 2,
+                                 at.y() - m_surface.textHeight(sign) / 2);
+    m_surface.print(sign);
+    m_surface.setBold(false);
+}
+
 } // namespace
 
 QImage PaintOrderMarks(const OrderMarks& marks, const Game& game, MapStyle style, QSize mapSize,
                        double resolution) {
     view::MapSurface surface;
+    surface.setFont(view::MapFont());
     surface.setResolution(resolution);
     surface.clear(mapSize.width(), mapSize.height(), Qt::transparent);
     DrawFrameMarks(surface, marks.frame, game, style);
@@ -142,6 +162,9 @@ QImage PaintOrderMarks(const OrderMarks& marks, const Game& game, MapStyle style
     }
     for (const PlaceMark& unordered : marks.unordered) {
         painter.dashedRing(unordered);
+    }
+    for (const MapPoint& warning : marks.warnings) {
+        painter.warning(warning);
     }
     return surface.image();
 }

@@ -19,6 +19,10 @@ MapPoint labelPoint(const Province& place) {
     return {place.x1, place.y1};
 }
 
+MapPoint middle(MapPoint a, MapPoint b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
 class Composer {
 public:
     Composer(const Game& game, const EntryChecks& checks, bool colourStyle)
@@ -46,6 +50,11 @@ private:
         return m_colourStyle && c != 0 ? m_game.countries[c].fillColour : Rgb(0, 0, 0);
     }
     static Colour orColour(Colour colour, bool marked) { return marked ? kMarkedColour : colour; }
+    void warnIf(bool marked, MapPoint at) {
+        if (marked) {
+            marks.warnings.push_back(at);
+        }
+    }
 
     const Game& m_game;
     const EntryChecks& m_checks;
@@ -61,13 +70,16 @@ void Composer::addMove(const Order& order, bool marked) {
     const Province* other = place(order.location2);
     if (order.kind == "HOLD") {
         marks.holds.push_back({from, countryColour(order.country, marked)});
+        warnIf(marked, from);
     } else if (order.kind == "-" && other != nullptr) {
         marks.arrows.push_back(
             {from, unitPoint(*other), countryColour(order.country, marked), kMoveArrowWidth});
+        warnIf(marked, middle(from, unitPoint(*other)));
     } else if ((order.kind == "S" || order.kind == "C") && other != nullptr) {
         const bool support = order.kind == "S";
         const Colour colour = orColour(support ? kSupportColour : kConvoyColour, marked);
         const MapPoint helped = unitPoint(*other);
+        warnIf(marked, middle(from, helped));
         if (support) {
             marks.frame.supports.push_back(
                 {{from, helped, colour, kSupportLineWidth}, helped, order.unitType2 == "A"});
@@ -102,6 +114,7 @@ void Composer::addAdjustment(const Order& order, bool marked) {
         return;
     }
     const MapPoint at = unitPoint(*location);
+    warnIf(marked && (order.kind == "DISBAND" || order.kind == "BUILD"), at);
     if (order.kind == "DISBAND") {
         marks.removals.push_back({at, orColour(kRemovalColour, marked)});
     } else if (order.kind == "BUILD") {

@@ -6,7 +6,8 @@
 // them, as in an animation's first frame, then an arrow for every move and retreat (and
 // for where a supported or convoyed move goes), a ring round a unit that holds, a cross
 // over a unit disbanded or removed, every build's unit, and a ring round each unit still
-// without an order. A line the checks would refuse is drawn in kMarkedColour.
+// without an order. A line the checks would refuse is drawn in kMarkedColour, with a
+// warning sign on it.
 
 #include "animation/Frame.h"
 #include "animation/MapPoint.h"
@@ -46,6 +47,7 @@ struct OrderMarks {
     std::vector<PlaceMark> removals;
     std::vector<BuildMark> builds;
     std::vector<PlaceMark> unordered;
+    std::vector<MapPoint> warnings; // on each line the checks would refuse
 };
 
 // What is known of the entered lines besides their text: for each line of the stage's list

@@ -78,6 +78,10 @@ TEST(ComposeOrderMarks, MovesAsTheAnimationsFirstFrameWithArrowsRingsAndTheUnord
     ASSERT_EQ(marks.frame.supports.size(), 1u);
     const SupportMark& support = marks.frame.supports[0];
     EXPECT_EQ(support.line.colour, kMarkedColour) << "a marked line in the warning colour";
+    ASSERT_EQ(marks.warnings.size(), 1u) << "and a warning sign half way";
+    const MapPoint mno = unitPointOf(game, "mno");
+    const MapPoint jkl = unitPointOf(game, "jkl");
+    expectAt(marks.warnings[0], {(mno.x + jkl.x) / 2, (mno.y + jkl.y) / 2}, "warning");
     expectAt(support.haloAt, unitPointOf(game, "jkl"), "halo");
     EXPECT_TRUE(support.armyHalo);
     EXPECT_EQ(marks.frame.units.size(), 5u) << "every unit in place, over the lines";
