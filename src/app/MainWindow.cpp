@@ -103,8 +103,11 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     : QMainWindow(parent), m_programFolder(std::move(programFolder)),
       m_settingsFile(SettingsFilePath(m_programFolder, false)), m_layers(m_programFolder),
       m_windowQuestions(std::make_unique<WindowQuestions>(this)),
-      m_fileDialogs(std::make_unique<GameFileDialogs>()), m_questions(m_windowQuestions.get()),
-      m_fileChooser(m_fileDialogs.get()),
+      m_fileDialogs(std::make_unique<GameFileDialogs>()),
+      m_commandDialogs(std::make_unique<CommandFileDialogs>()),
+      m_printDialog(std::make_unique<PrintDialogChooser>()), m_questions(m_windowQuestions.get()),
+      m_fileChooser(m_fileDialogs.get()), m_commandFileChooser(m_commandDialogs.get()),
+      m_printerChooser(m_printDialog.get()),
       m_dialogEditors(std::make_unique<DialogEditors>(
           m_game, [this] { return viewOptions().style; }, this)),
       m_positionEditors(m_dialogEditors.get()),
@@ -140,6 +143,11 @@ void MainWindow::setQuestions(Questions* questions) {
 
 void MainWindow::setFileChooser(FileChooser* chooser) {
     m_fileChooser = chooser != nullptr ? chooser : m_fileDialogs.get();
+}
+
+void MainWindow::setOutputChoosers(CommandFileChooser* files, PrinterChooser* printer) {
+    m_commandFileChooser = files != nullptr ? files : m_commandDialogs.get();
+    m_printerChooser = printer != nullptr ? printer : m_printDialog.get();
 }
 
 void MainWindow::setRecoveryFolder(const QString& folder) {
@@ -317,9 +325,8 @@ void MainWindow::createRecentFiles() {
     m_recentFiles = new RecentFiles(
         *menu, [this]() -> Questions& { return *m_questions; }, this);
     connect(m_recentFiles, &RecentFiles::openRequested, this, [this](const QString& path) {
-        if (maybeSave() && OpenGameFile(path)) {
-            mnuFileSave->setEnabled(true);
-            m_history->takeWithoutStep();
+        if (maybeSave()) {
+            OpenGameFile(path);
         }
     });
 }
@@ -472,7 +479,8 @@ void MainWindow::createRulesChoice() {
         m_disagreements.compare(beforeResolve, m_game, m_rulesMenu->rules());
     });
     m_results->setMarker(
-        [this](const ResultLine& line) { return m_disagreements.markOf(line, m_game); });
+        [this](const ResultLine& line) { return m_disagreements.markOf(line, m_game); },
+        [this] { return m_disagreements.legend(); });
 }
 
 // View > Results shows or hides the pane; it is shown at the first start.
@@ -611,25 +619,23 @@ void MainWindow::createOutputCommands() {
     connect(mnuFileAnimateMove, &QAction::enabledChanged, mnuFileExportAnimation,
             &QAction::setEnabled);
     connect(mnuFileExportAnimation, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
         sayWritten(tr("the animation"), ExportAnimation(m_game, viewOptions(), m_programFolder,
                                                         SeededUniformRandom(std::random_device{}()),
-                                                        *m_questions, dialogs, this));
+                                                        *m_questions, *m_commandFileChooser, this));
     });
-    connect(mnuFilePrint, &QAction::triggered, this,
-            [this] { PrintCommand(this, picMap->image(), m_game, m_programFolder, *m_questions); });
+    connect(mnuFilePrint, &QAction::triggered, this, [this] {
+        PrintCommand(this, picMap->image(), m_game, *m_questions, *m_printerChooser);
+    });
     connect(mnuFileExportText, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
         sayWritten(tr("the report"),
-                   ExportText(m_game, *m_questions, dialogs, this, OpenInTextEditor));
+                   ExportText(m_game, *m_questions, *m_commandFileChooser, this, OpenInTextEditor));
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this] {
-        CommandFileDialogs dialogs;
         sayWritten(tr("the map"),
                    ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder},
-                                *m_questions, dialogs, ChooseResolution, this));
+                                *m_questions, *m_commandFileChooser, ChooseResolution, this));
     });
-    connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game, *m_questions); });
+    connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game); });
     connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap->image()); });
 }
 
@@ -932,15 +938,17 @@ void MainWindow::mnuFileOpen_Click() {
     if (!choice) {
         return;
     }
-    mnuFileSave->setEnabled(!choice->readOnly);
-    if (!OpenGameFile(choice->path)) {
-        m_history->takeWithoutStep();
-    }
+    OpenGameFile(choice->path, !choice->readOnly);
 }
 
-bool MainWindow::OpenGameFile(const QString& path) {
+// Save takes the read-only choice only when the situation is replaced: a file that cannot
+// be read leaves the game and its Save state as they were.
+bool MainWindow::OpenGameFile(const QString& path, bool saveEnabled) {
     const GameFileReadResult result =
         ReadGameFile(m_game, path.toStdString(), dataFolder(), *m_questions);
+    if (result.outcome != GameFileReadResult::Outcome::Failed) {
+        mnuFileSave->setEnabled(saveEnabled);
+    }
     switch (result.outcome) {
     case GameFileReadResult::Outcome::Read:
         setFileName(path);
@@ -948,6 +956,9 @@ bool MainWindow::OpenGameFile(const QString& path) {
         afterSituationChange();
         rememberFileSituation();
         m_history->clear();
+        if (result.unwritable) {
+            m_questions->tell(result.unwritable->message() + ".", Questions::Icon::Exclamation);
+        }
         return true;
     case GameFileReadResult::Outcome::UnknownProvince:
         setFileName(QString());

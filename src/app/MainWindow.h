@@ -42,6 +42,7 @@ namespace wem::app {
 
 class AdjustmentsPanel;
 class AnimationPlayer;
+class CommandFileChooser;
 class FileChooser;
 class HelpWindow;
 class MapInteraction;
@@ -51,6 +52,7 @@ class OrdersPanel;
 class OrderMarksOverlay;
 class PointerOutline;
 class PositionEditors;
+class PrinterChooser;
 class RecentFiles;
 class RecoveryKeeper;
 class ResultsPane;
@@ -75,6 +77,8 @@ public:
     // Tests answer in place of the user; by default message boxes and file dialogs do.
     void setQuestions(Questions* questions);
     void setFileChooser(FileChooser* chooser);
+    // The file dialogs of the exports and the printer dialog.
+    void setOutputChoosers(CommandFileChooser* files, PrinterChooser* printer);
     void setPositionEditors(PositionEditors* editors);
     // Where wem.ini is read and written; takes effect from Form_Load on.
     void setSettingsFile(const QString& path) { m_settingsFile = path; }
@@ -106,9 +110,10 @@ public:
     void RedrawMap();
     void SetStageMenus();
     void RefreshPanels();
-    // Reads the file; on success it becomes the current file and the map, menus and panels
-    // follow. False (and nothing changed) when it cannot be read.
-    bool OpenGameFile(const QString& path);
+    // Reads the file; on success it becomes the current file, Save is enabled as told and the
+    // map, menus and panels follow. False when it is not read: nothing changed when it cannot
+    // be, the starting position without a file name when it names a province the map lacks.
+    bool OpenGameFile(const QString& path, bool saveEnabled = true);
 
     void mnuFileBlank_Click();
     void mnuFileNew_Click();
@@ -223,8 +228,12 @@ private:
 
     std::unique_ptr<Questions> m_windowQuestions;
     std::unique_ptr<FileChooser> m_fileDialogs;
+    std::unique_ptr<CommandFileChooser> m_commandDialogs;
+    std::unique_ptr<PrinterChooser> m_printDialog;
     Questions* m_questions;
     FileChooser* m_fileChooser;
+    CommandFileChooser* m_commandFileChooser;
+    PrinterChooser* m_printerChooser;
     HelpWindow* m_helpWindow = nullptr;
     std::unique_ptr<PositionEditors> m_dialogEditors;
     PositionEditors* m_positionEditors;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <variant>
 
 namespace wem::cli {
@@ -18,6 +19,9 @@ namespace wem::cli {
 namespace {
 
 bool stdinRead = false;
+
+// The first text of the games read that no game file can keep, with its file and line.
+std::optional<FileError> unwritableInput;
 
 // The name errors give the file.
 std::string shownName(const std::string& path) {
@@ -66,6 +70,9 @@ void ReadGame(Game& game, const std::string& path, const std::string& dataFolder
         ReadGameFileContents(game, ReadInput(path), shownName(path), dataFolder, questions);
     switch (result.outcome) {
     case GameFileReadResult::Outcome::Read:
+        if (!unwritableInput) {
+            unwritableInput = result.unwritable;
+        }
         return;
     case GameFileReadResult::Outcome::UnknownProvince:
         throw InputError(questions.told());
@@ -101,10 +108,11 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
     }
 }
 
+// A text the game file cannot keep came with the input: bad input, named where it was read.
 void WriteGame(const Game& game, const std::string& path) {
     const auto contents = GameFileContents(game, shownName(path));
     if (const auto* error = std::get_if<FileError>(&contents)) {
-        throw OutputError(error->message());
+        throw InputError(unwritableInput ? unwritableInput->message() : error->message());
     }
     WriteOutput(path, std::get<std::string>(contents));
 }

@@ -44,7 +44,8 @@ std::string ReadInput(const std::string& path);
 bool StdinWasRead();
 
 // Reads a game file ("-": stdin) into the situation. A file that cannot be read, or that
-// names a location not on the map, is bad input.
+// names a location not on the map, is bad input. A file holding a text that no game file
+// can keep is read; writing such a text is then refused as bad input naming its line.
 void ReadGame(Game& game, const std::string& path, const std::string& dataFolder);
 
 // Flushes stdout; OutputError saying why when what was printed could not all be written (a
@@ -55,7 +56,8 @@ void FlushStdout();
 // no regular file is refused); OutputError when that fails.
 void WriteOutput(const std::string& path, std::string_view bytes);
 
-// Writes the situation as a game file ("-": to stdout); OutputError when that fails.
+// Writes the situation as a game file ("-": to stdout); OutputError when that fails,
+// InputError when a text of the situation cannot be kept in a game file.
 void WriteGame(const Game& game, const std::string& path);
 
 } // namespace wem::cli

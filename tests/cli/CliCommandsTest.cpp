@@ -154,6 +154,31 @@ TEST(WemCli, ADamagedOrUnplaceableGameFileLeavesTheOutputAlone) {
     EXPECT_EQ(folder.read("out.wem"), "keep me");
 }
 
+// A file whose text holds a double quote reads, for report too, and a command that would
+// have to write the text into a game file refuses it as bad input, naming the line.
+TEST(WemCli, ATextNoGameFileCanKeepIsBadInputWhereItWouldBeWritten) {
+    test::TempFolder folder;
+    folder.write("out.wem", "keep me");
+    folder.write("quote.wem", "\"WEM v5.5\"\r\n\"T\",\"Spring\",1901,\"moves\"\r\n0\r\n0\r\n"
+                              "0\r\n0\r\n1\r\n\"ENG\",Al \"the fox\"\r\n");
+    const std::string refusal = "wem-cli: error: quote.wem, line 8: a text holds a double quote "
+                                "(\"), which a game file has no way to keep, so the game cannot "
+                                "be saved as it is\n";
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"copy", "quote.wem", "out.wem"},
+          {"next", "quote.wem", "out.wem"},
+          {"resolve", "quote.wem", "out.wem", "--yes"}}) {
+        SCOPED_TRACE(words.front());
+        const RunResult result = runCli(folder, words);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, refusal);
+        EXPECT_EQ(folder.read("out.wem"), "keep me");
+    }
+    const RunResult report = runCli(folder, {"report", "quote.wem"});
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_EQ(report.out.rfind("T\r\nSpring 1901\r\n", 0), 0u) << report.out;
+}
+
 TEST(WemCli, AFailedWriteSaysSo) {
     test::TempFolder folder;
     const RunResult result = runCli(folder, {"new", "no/such/folder/out.wem"});

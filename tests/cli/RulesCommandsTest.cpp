@@ -229,6 +229,19 @@ TEST(WemCliResolve, RulesChooseTheAdjudicator) {
         EXPECT_EQ(after.units[1].location, english) << (rules.empty() ? "" : rules[1]);
     }
 
+    // Ordered "via convoy", the army takes the German convoy under both rule sets, and the
+    // line is kept as it was read.
+    folder.write("via.txt", "ENG A(nwy) - swe VIA convoy\nRUS F(swe) - nwy\n"
+                            "GER F(SKA) C ENG A(nwy) - swe\n");
+    for (const char* rules : {"wem", "standard"}) {
+        const RunResult result = runCli(folder, {"resolve", "kidnap.wem", "out.wem", "--yes",
+                                                 "--orders", "via.txt", "--rules", rules});
+        ASSERT_EQ(result.status, 0) << result.err;
+        Game after = readGame(folder, "out.wem");
+        EXPECT_EQ(after.units[1].location, "swe") << rules;
+        EXPECT_EQ(after.gameText[1], "  ENG A(nwy) - swe VIA convoy  ") << rules;
+    }
+
     // France may build one unit and orders two: the WEM rules refuse the phase, the
     // standard rules build in the first line's centre.
     writeGame(folder, "adjust.wem", [](Game& game) {

@@ -4,14 +4,23 @@
 # desktop and a packager rely on: the installed wem-cli finds its map data under share/wem;
 # the desktop entry and the metainfo pass their validators; the MIME type compiles and
 # knows game files by name and by their first bytes; the icon is in the hicolor theme in
-# every drawn size.
+# every drawn size. Then the prefix is made read-only and an ordinary user (nobody, when
+# this runs as root) with a fresh home and "/" as the working folder uses every wem-cli
+# command and the window offscreen (SESSION: Print to PDF, Copy text, the exports, Save,
+# Save As, Open recent, recovery, the settings written at close); every one must succeed,
+# nothing may be written under the prefix and the files written must lie where the README
+# says.
 #
-#   install-tree.sh BUILD_DIR
+#   install-tree.sh BUILD_DIR SESSION
 set -euo pipefail
 
 build=$1
+session=$2
+fixtures=$(cd "$(dirname "$0")/../fixtures" && pwd)
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+home=$(mktemp -d)
+tools=$(mktemp -d)
+trap 'chmod -R u+w "$prefix"; rm -rf "$prefix" "$home" "$tools"' EXIT
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -47,6 +56,53 @@ for png in "$(dirname "$0")"/../../desktop/icons/wem-*.png; do
     done
 done
 [[ -f $share/icons/hicolor/scalable/apps/io.github.wem.Wem.svg ]] || fail "no scalable icon"
+
+# As an ordinary user. mktemp makes folders only their owner may enter.
+chmod 0755 "$prefix" "$tools"
+cp "$session" "$tools/"
+cp "$fixtures/games/shared-season/1902-spring-finished.wem" "$home/season.wem"
+mkdir -m 0700 "$home/runtime"
+mkdir "$home/cli"
+printf 'ENG F(lon) - NTH\r\n' >"$home/cli/orders.txt"
+as_user=()
+if [[ $(id -u) -eq 0 ]]; then
+    chown -R nobody:"$(id -gn nobody)" "$home"
+    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+fi
+chmod -R a-w "$prefix"
+listing() { (cd "$prefix" && find . -printf '%p %s %m %T@\n' | sort); }
+installed=$(listing)
+user() {
+    (cd / && "${as_user[@]}" env -i HOME="$home" PATH=/usr/bin:/bin \
+        XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "$@")
+}
+
+cli=$prefix/bin/wem-cli
+out=$home/cli
+for words in "new $out/new.wem" "blank $out/blank.wem" "copy $out/new.wem $out/copy.wem" \
+    "resolve $out/new.wem $out/resolved.wem --orders $out/orders.txt --yes" \
+    "next $out/resolved.wem $out/next.wem" "report $out/resolved.wem --format html" \
+    "paste ENG $out/orders.txt" "render $out/new.wem $out/new.png" \
+    "animate $home/season.wem $out/season.apng" "map-check"; do
+    # shellcheck disable=SC2086 # the words of one command
+    user "$cli" $words >/dev/null || fail "wem-cli $words, as an ordinary user"
+done
+printf '10 10\n' | user "$cli" province-at >/dev/null || fail "wem-cli province-at, as a user"
+
+user "$tools/${session##*/}" "$prefix/bin/wem" work "$home" ||
+    fail "the window's work on the installed tree, as an ordinary user"
+user "$tools/${session##*/}" "$prefix/bin/wem" recover "$home" ||
+    fail "the window's recovery and close on the installed tree, as an ordinary user"
+
+[[ $(listing) == "$installed" ]] || fail "something was written under the prefix"
+# What the program and wem-cli may write: the files chosen, the settings and the recovery
+# folder; fontconfig keeps its cache in the user's cache folder.
+unexpected=$(cd "$home" && find . -type f ! -path './cli/*' ! -path './runtime/*' \
+    ! -path './.cache/fontconfig/*' ! -path './.local/share/wem/wem/recovery/*' \
+    ! -name season.wem ! -name game.wem ! -name report.pdf ! -name report.txt \
+    ! -name map.bmp ! -name season.webp ! -path ./.config/wem/wem.ini \
+    ! -path ./.config/wem/wem.conf)
+[[ -z $unexpected ]] || fail "files written where no one asked for them: $unexpected"
 
 if [[ $failures -gt 0 ]]; then
     exit 1

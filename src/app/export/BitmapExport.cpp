@@ -2,32 +2,32 @@
 #include "export/BitmapExport.h"
 
 #include "game/CommandFileDialogs.h"
+#include "model/TextFile.h"
 #include "report/OutputFileName.h"
 #include "view/Fonts.h"
 #include "view/MapSurface.h"
 #include "view/RedrawMap.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QSaveFile>
 
 namespace wem::app {
 
 namespace {
 
+// Encoded in memory, then written whole as every file of the program is.
 std::optional<QString> saveImage(const QImage& image, const QString& path, const char* format) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    if (!image.save(&file, format)) {
-        file.cancelWriting();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format)) {
         return QStringLiteral("the picture could not be encoded");
     }
-    if (!file.commit()) {
-        return file.errorString();
+    if (auto error = WriteFileAtomically(path.toStdString(),
+                                         std::string_view(bytes.constData(), bytes.size()))) {
+        return QString::fromStdString(error->reason);
     }
     return std::nullopt;
 }

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Printing.h"
 
-#include "model/TextFile.h"
 #include "report/SeasonReport.h"
 #include "view/Fonts.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
@@ -16,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <variant>
 #include <vector>
 
 namespace wem::app {
@@ -25,7 +23,7 @@ namespace {
 
 constexpr int kHeadingPoints = 8;
 constexpr int kLargestReportPoints = 12;
-constexpr int kSmallestReportPoints = 2;
+constexpr int kSmallestReportPoints = 6;
 
 int halfUp(double value) {
     return static_cast<int>(std::floor(value + 0.5));
@@ -33,10 +31,6 @@ int halfUp(double value) {
 
 bool isWhite(QRgb pixel) {
     return (pixel & 0xFFFFFFu) == 0xFFFFFFu;
-}
-
-QFont printerFont(double points) {
-    return view::FontOrDefault(QStringLiteral("Courier New"), points);
 }
 
 double lineHeight(const QFont& font, QPaintDevice* device) {
@@ -50,28 +44,45 @@ int printLine(QPainter& painter, int x, int y, const QString& text) {
     return y + static_cast<int>(std::lround(metrics.height()));
 }
 
-// The largest size from 12 points down to 2 at which the lines fit in the space.
+// The largest size from 12 points down to 6 at which the lines fit in the space.
 QFont reportFont(std::size_t lineCount, double space, QPaintDevice* device) {
     int points = kLargestReportPoints;
     while (points > kSmallestReportPoints &&
-           static_cast<double>(lineCount) * lineHeight(printerFont(points), device) > space) {
+           static_cast<double>(lineCount) * lineHeight(ReportFont(points), device) > space) {
         --points;
     }
-    return printerFont(points);
+    return ReportFont(points);
 }
 
-std::variant<std::vector<std::string>, std::string> writeReport(const Game& game,
-                                                                const QString& reportFile) {
-    const std::string path = reportFile.toStdString();
-    if (auto error = WriteSeasonReport(game, path)) {
-        return "The report was not written.\r" + error->message();
+// How many lines of the height the space holds; a page after the first takes one at
+// least, so that every page moves the report on.
+std::size_t linesFitting(double space, double height, std::size_t least) {
+    return std::max(least, static_cast<std::size_t>(std::max(0.0, std::floor(space / height))));
+}
+
+// The margins in printer pixels: a tenth of the width on the left, a twentieth of the
+// height at the top and at the bottom.
+struct PageFrame {
+    explicit PageFrame(const QPaintDevice& page)
+        : left(halfUp(page.width() / 10.0)), top(halfUp(page.height() / 20.0)),
+          bottom(page.height() - page.height() / 20.0) {}
+    int left;
+    int top;
+    double bottom;
+};
+
+// Prints the heading line at the top of a page and returns the y below it.
+int printHeading(QPainter& painter, const PageFrame& frame) {
+    painter.setFont(ReportFont(kHeadingPoints));
+    return printLine(painter, frame.left, frame.top, QString::fromLatin1(kVersionText));
+}
+
+std::vector<std::string> reportTexts(const Game& game) {
+    std::vector<std::string> texts;
+    for (const ReportLine& line : SeasonReportLines(game)) {
+        texts.push_back(line.text);
     }
-    auto content = ReadTextFile(path);
-    QFile::remove(reportFile);
-    if (const auto* error = std::get_if<FileError>(&content)) {
-        return "The report cannot be read back.\r" + error->message();
-    }
-    return SplitLines(std::get<std::string>(content));
+    return texts;
 }
 
 // The window shows the busy pointer and takes no input while a page is printed.
@@ -164,47 +175,66 @@ void drawMapPixelByPixel(QPainter& painter, const QImage& map, QPoint origin, in
     }
 }
 
-std::optional<std::string> PrintPage(QPaintDevice& page, const QImage& map, const Game& game,
-                                     const QString& reportFile) {
-    auto report = writeReport(game, reportFile);
-    if (const auto* reason = std::get_if<std::string>(&report)) {
-        return *reason;
-    }
-    const auto& lines = std::get<std::vector<std::string>>(report);
+QPaintDevice& DevicePages::device() {
+    return m_device;
+}
 
+bool DevicePages::nextPage(QPainter&) {
+    return m_device.newPage();
+}
+
+QFont ReportFont(double points) {
+    return view::FontOrDefault(QStringLiteral("Courier New"), points, QFontDatabase::FixedFont);
+}
+
+std::optional<std::string> PrintPage(PrintedPages& pages, const QImage& map,
+                                     const std::vector<std::string>& reportLines) {
+    QPaintDevice& page = pages.device();
     QPainter painter;
     if (!painter.begin(&page)) {
         return "The printer cannot start the page.";
     }
-    const int pageWidth = page.width();
-    const int pageHeight = page.height();
-    const int x0 = halfUp(pageWidth / 10.0);
-    int y = halfUp(pageHeight / 20.0);
-    const int k = MapPixelSide(pageHeight, map.height());
-
+    const PageFrame frame(page);
     painter.setPen(Qt::black);
-    painter.setFont(printerFont(kHeadingPoints));
-    y = printLine(painter, x0, y, QString::fromLatin1(kVersionText));
-
-    drawMapPicture(painter, map, QPoint(x0, y), k);
+    int y = printHeading(painter, frame);
+    const int k = MapPixelSide(page.height(), map.height());
+    drawMapPicture(painter, map, QPoint(frame.left, y), k);
     y += map.height() * k;
 
-    const double space = pageHeight - y - pageHeight / 20.0;
-    painter.setFont(reportFont(lines.size(), space, &page));
-    for (const std::string& line : lines) {
-        y = printLine(painter, x0, y, QString::fromStdString(line));
+    const QFont font = reportFont(reportLines.size(), frame.bottom - y, &page);
+    const double height = lineHeight(font, &page);
+    const bool fits = static_cast<double>(reportLines.size()) * height <= frame.bottom - y;
+    std::size_t room = fits ? reportLines.size() : linesFitting(frame.bottom - y, height, 0);
+    std::size_t onPage = 0;
+    painter.setFont(font);
+    for (const std::string& line : reportLines) {
+        if (onPage == room) {
+            if (!pages.nextPage(painter)) {
+                return "The printer cannot start another page.";
+            }
+            y = printHeading(painter, frame);
+            painter.setFont(font);
+            room = linesFitting(frame.bottom - y, height, 1);
+            onPage = 0;
+        }
+        y = printLine(painter, frame.left, y, QString::fromStdString(line));
+        ++onPage;
     }
     painter.end();
     return std::nullopt;
 }
 
-void PrintCommand(QWidget* window, const QImage& map, const Game& game,
-                  const QString& programFolder, Questions& questions) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, window);
+bool PrintDialogChooser::choosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QString::fromLatin1(kVersionText) + QStringLiteral(" Print"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-    if (dialog.exec() != QDialog::Accepted) {
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrintCommand(QWidget* window, const QImage& map, const Game& game, Questions& questions,
+                  PrinterChooser& chooser) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!chooser.choosePrinter(window, printer)) {
         return;
     }
     if (!printer.isValid()) {
@@ -214,7 +244,7 @@ void PrintCommand(QWidget* window, const QImage& map, const Game& game,
     const int copies = std::max(1, printer.copyCount());
     const QString outputFile = printer.outputFileName();
     printer.setCopyCount(1);
-    const QString reportFile = QDir(programFolder).filePath(QStringLiteral("wem.tmp"));
+    const std::vector<std::string> lines = reportTexts(game);
     for (int copy = 1; copy <= copies; ++copy) {
         if (!outputFile.isEmpty()) {
             printer.setOutputFileName(copyFileName(outputFile, copy));
@@ -222,7 +252,8 @@ void PrintCommand(QWidget* window, const QImage& map, const Game& game,
         std::optional<std::string> failure;
         {
             BusyWindow busy(window);
-            failure = PrintPage(printer, map, game, reportFile);
+            DevicePages pages(printer);
+            failure = PrintPage(pages, map, lines);
         }
         if (failure) {
             questions.tell(*failure, Questions::Icon::Critical);

@@ -2,7 +2,6 @@
 #include "report/TextOutput.h"
 
 #include "game/CommandFileDialogs.h"
-#include "model/TextFile.h"
 #include "report/OutputFileName.h"
 #include "report/SeasonReport.h"
 #include "report/WebReport.h"
@@ -12,7 +11,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
-#include <variant>
 
 namespace wem::app {
 
@@ -42,24 +40,10 @@ ReportFormat ReportFormatFor(const QString& path) {
     return ReportFormat::Text;
 }
 
-void CopyText(const Game& game, Questions& questions) {
-    if (auto error = WriteSeasonReport(game, kCopyTextFile)) {
-        tellNotWritten(questions, *error);
-        return;
-    }
-    const auto content = ReadTextFile(kCopyTextFile);
-    if (const auto* error = std::get_if<FileError>(&content)) {
-        questions.tell("The report cannot be read back.\r" + error->message(),
-                       Questions::Icon::Critical);
-        return;
-    }
-    std::string text;
-    for (const std::string& line : SplitLines(std::get<std::string>(content))) {
-        text += line + "\r\n";
-    }
+void CopyText(const Game& game) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(QString::fromStdString(text));
+    clipboard->setText(QString::fromStdString(SeasonReportText(game)));
 }
 
 bool OpenInTextEditor(const QString& path) {

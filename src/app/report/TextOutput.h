@@ -20,9 +20,6 @@ namespace wem::app {
 
 class CommandFileChooser;
 
-// The temporary file of Copy text, in the working folder; it stays after the copy.
-inline constexpr const char* kCopyTextFile = "wem_text.tmp";
-
 // Text files, Markdown files, HTML files, then all files.
 QStringList ReportFileFilters();
 
@@ -30,10 +27,8 @@ QStringList ReportFileFilters();
 // case), otherwise the text.
 ReportFormat ReportFormatFor(const QString& path);
 
-// Writes the report to wem_text.tmp, reads it back and puts it on the clipboard, every
-// line ended by CR LF. A file that cannot be written or read is reported and the clipboard
-// keeps what it had.
-void CopyText(const Game& game, Questions& questions);
+// Puts the report on the clipboard, every line ended by CR LF; no file is written.
+void CopyText(const Game& game);
 
 // Opens the file in the desktop's text editor; false when the editor cannot be started.
 using EditorStarter = std::function<bool(const QString& path)>;

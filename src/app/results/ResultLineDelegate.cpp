@@ -3,7 +3,9 @@
 
 #include "results/ResultsModel.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
+#include <algorithm>
 
 namespace wem::app {
 
@@ -31,9 +33,15 @@ void ResultLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
+// A view that wraps its lines gets them as high as their words need at its width.
 QSize ResultLineDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    return QStyledItemDelegate::sizeHint(option, index) + QSize(kMarkMargin, 0);
+    QStyleOptionViewItem line = option;
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (view != nullptr && line.features.testFlag(QStyleOptionViewItem::WrapText)) {
+        line.rect = QRect(0, 0, std::max(1, view->viewport()->width() - kMarkMargin), 1);
+    }
+    return QStyledItemDelegate::sizeHint(line, index) + QSize(kMarkMargin, 0);
 }
 
 } // namespace wem::app

@@ -6,7 +6,8 @@
 namespace wem::app {
 
 // Draws a result line as the list does, after a narrow margin that holds the line's mark
-// (ResultsModel::MarkColourRole) as a dot when it has one.
+// (ResultsModel::MarkColourRole) as a dot when it has one. In a view that wraps its text a
+// line is as high as its words need at the view's width.
 class ResultLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

@@ -21,4 +21,14 @@ struct ResultMark {
 // Asked for every line whenever the pane shows lines; nothing leaves the line unmarked.
 using ResultMarker = std::function<std::optional<ResultMark>(const ResultLine& line)>;
 
+// What the marks mean, shown in a line above the pane's lines while any line is marked: a
+// dot of the marks' colour and the words.
+struct ResultLegend {
+    QColor colour;
+    QString text;
+};
+
+// Asked whenever the marks are asked again.
+using ResultLegendSource = std::function<ResultLegend()>;
+
 } // namespace wem::app

@@ -9,7 +9,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace wem::app {
@@ -62,12 +64,28 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(tr("Results"), parent) {
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ResultLineDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The report's words stay whole: a long line scrolls rather than being cut short.
+    // The report's words stay whole and in sight: a long line wraps at the pane's width,
+    // laid out again whenever the pane is resized.
     m_list->setTextElideMode(Qt::ElideNone);
-    m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setWordWrap(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
-    setWidget(m_list);
+
+    m_legend = new QLabel;
+    m_legend->setObjectName(QStringLiteral("lblResultsLegend"));
+    m_legend->setWordWrap(true);
+    m_legend->setTextFormat(Qt::RichText);
+    m_legend->setMargin(4);
+    m_legend->hide();
+    auto* contents = new QWidget;
+    auto* layout = new QVBoxLayout(contents);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_legend);
+    layout->addWidget(m_list);
+    setWidget(contents);
 
     auto* copy = new QAction(tr("&Copy"), m_list);
     copy->setObjectName(QStringLiteral("actResultsCopy"));
@@ -88,15 +106,34 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(tr("Results"), parent) {
 void ResultsPane::showSituation(const Game& game) {
     if (m_model->setLines(SeasonResultLines(game))) {
         announceChoice();
+        showLegend();
     }
 }
 
-void ResultsPane::setMarker(ResultMarker marker) {
+void ResultsPane::setMarker(ResultMarker marker, ResultLegendSource legend) {
+    m_legendSource = std::move(legend);
     m_model->setMarker(std::move(marker));
+    showLegend();
 }
 
 void ResultsPane::refreshMarks() {
     m_model->refreshMarks();
+    showLegend();
+}
+
+void ResultsPane::showLegend() {
+    bool marked = false;
+    for (int row = 0; row < m_model->rowCount() && !marked; ++row) {
+        marked = m_model->mark(row).has_value();
+    }
+    if (!marked || !m_legendSource) {
+        m_legend->hide();
+        return;
+    }
+    const ResultLegend legend = m_legendSource();
+    m_legend->setText(QStringLiteral("<span style=\"color:%1\">&#x25CF;</span> %2")
+                          .arg(legend.colour.name(), legend.text.toHtmlEscaped()));
+    m_legend->show();
 }
 
 QString ResultsPane::chosenText() const {

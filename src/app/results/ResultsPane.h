@@ -12,6 +12,7 @@
 #include <QDockWidget>
 #include <QList>
 
+class QLabel;
 class QListView;
 
 namespace wem {
@@ -31,11 +32,13 @@ public:
     void showSituation(const Game& game);
 
     // Marks lines from now on; refreshMarks asks the marker again when its answers changed.
-    void setMarker(ResultMarker marker);
+    // While any line is marked, the legend says above the lines what the marks mean.
+    void setMarker(ResultMarker marker, ResultLegendSource legend = {});
     void refreshMarks();
 
     const ResultsModel& model() const { return *m_model; }
     QListView* list() const { return m_list; }
+    QLabel* legend() const { return m_legend; }
 
     // The chosen lines in report order, each ended by CR LF, as Copy puts them on the
     // clipboard.
@@ -48,9 +51,12 @@ signals:
 
 private:
     void announceChoice();
+    void showLegend();
 
     ResultsModel* m_model;
     QListView* m_list;
+    QLabel* m_legend;
+    ResultLegendSource m_legendSource;
 };
 
 } // namespace wem::app

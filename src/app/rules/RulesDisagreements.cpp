@@ -47,4 +47,11 @@ std::optional<ResultMark> RulesDisagreements::markOf(const ResultLine& line,
                                               RulesMenu::titleOf(OtherRules(m_rules)), other)};
 }
 
+ResultLegend RulesDisagreements::legend() const {
+    return {kDisagreement,
+            QObject::tr("The %1 decided this season; the %2 would decide the marked orders "
+                        "differently. Point at a marked line for both outcomes.")
+                .arg(RulesMenu::titleOf(m_rules), RulesMenu::titleOf(OtherRules(m_rules)))};
+}
+
 } // namespace wem::app

@@ -26,6 +26,10 @@ public:
     // the movement lines compared; none once it holds another season or game.
     std::optional<ResultMark> markOf(const ResultLine& line, const Game& game) const;
 
+    // What the marks mean: which rule set decided the season and which would decide the
+    // marked orders differently.
+    ResultLegend legend() const;
+
 private:
     std::vector<OutcomeDifference> m_differences;
     std::vector<std::string> m_movementText;

@@ -38,10 +38,9 @@ QString InstalledFamily(const QString& wanted) {
     return {};
 }
 
-QFont FontOrDefault(const QString& wanted, double pointSize) {
+QFont FontOrDefault(const QString& wanted, double pointSize, QFontDatabase::SystemFont fallback) {
     const QString family = InstalledFamily(wanted);
-    QFont font =
-        family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(family);
+    QFont font = family.isEmpty() ? QFontDatabase::systemFont(fallback) : QFont(family);
     font.setPointSizeF(pointSize);
     return font;
 }

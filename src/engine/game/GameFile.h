@@ -24,6 +24,9 @@ struct GameFileReadResult {
     };
     Outcome outcome = Outcome::Read;
     std::optional<FileError> error;
+    // Read: the line of the first text that no game file can keep (a double quote in a bare
+    // item), so the situation cannot be saved as it is; nothing when it can.
+    std::optional<FileError> unwritable;
 };
 
 // Reads the file into a copy of the situation and makes it the current one only when the

@@ -70,43 +70,76 @@ int readCount(ItemReader& reader, int capacity, const char* what) {
 
 constexpr int kNoLimit = 1 << 30;
 
-void readSituation(ItemReader& reader, const FileVersion& version, Game& game) {
-    game.title = version.number > 0.6 ? reader.readText() : kDefaultTitle;
-    game.season = reader.readText();
+// Reads the texts the situation keeps and notes the line of the first one that no game file
+// can hold: a bare item may hold a double quote. Such a file is read, but its game cannot
+// be saved as it is.
+class KeptTexts {
+public:
+    explicit KeptTexts(ItemReader& reader) : m_reader(reader) {}
+
+    std::string read() {
+        std::string text = m_reader.readText();
+        note(text);
+        return text;
+    }
+    // A text just read by the caller, now known to be kept.
+    void note(const std::string& text) {
+        if (!m_line && !m_reader.failed() && !unstorableTextReason(text).empty()) {
+            m_line = m_reader.line();
+        }
+    }
+    std::optional<FileError> unwritable() const {
+        if (!m_line) {
+            return std::nullopt;
+        }
+        return FileError{m_reader.fileName(), *m_line,
+                         "a text holds a double quote (\"), which a game file has no way to "
+                         "keep, so the game cannot be saved as it is"};
+    }
+
+private:
+    ItemReader& m_reader;
+    std::optional<int> m_line;
+};
+
+void readSituation(ItemReader& reader, KeptTexts& kept, const FileVersion& version, Game& game) {
+    game.title = version.number > 0.6 ? kept.read() : kDefaultTitle;
+    game.season = kept.read();
     game.year = ReadYear(reader);
-    game.stage = reader.readText();
+    game.stage = kept.read();
 }
 
-Unit readUnit(ItemReader& reader, const FileVersion& version, const Game& game) {
+Unit readUnit(KeptTexts& kept, const FileVersion& version, const Game& game) {
     Unit unit;
-    unit.country = reader.readText();
-    unit.type = reader.readText();
-    unit.location = reader.readText();
-    unit.status = reader.readText();
-    unit.dislodgedFrom = version.number > 0.5 ? reader.readText() : "";
-    unit.origin = version.number > 2.1 ? reader.readText() : kUnknown;
+    unit.country = kept.read();
+    unit.type = kept.read();
+    unit.location = kept.read();
+    unit.status = kept.read();
+    unit.dislodgedFrom = version.number > 0.5 ? kept.read() : "";
+    unit.origin = version.number > 2.1 ? kept.read() : kUnknown;
     FixNames(game, unit.location);
     FixNames(game, unit.dislodgedFrom);
     FixNames(game, unit.origin);
     return unit;
 }
 
-void readUnits(ItemReader& reader, const FileVersion& version, Game& game) {
+void readUnits(ItemReader& reader, KeptTexts& kept, const FileVersion& version, Game& game) {
     const int count = readCount(reader, kMaxUnits, "units");
     game.units.resize(count);
     for (int u = 1; u <= count && !reader.failed(); ++u) {
-        game.units[u] = readUnit(reader, version, game);
+        game.units[u] = readUnit(kept, version, game);
     }
 }
 
 // Returns the abbreviation of a location that is not on the map, "" when all were found.
-std::string readProvinces(ItemReader& reader, const FileVersion& version, Game& game) {
+std::string readProvinces(ItemReader& reader, KeptTexts& kept, const FileVersion& version,
+                          Game& game) {
     const int count = readCount(reader, kNoLimit, "province records");
     for (int i = 1; i <= count && !reader.failed(); ++i) {
         std::string abbrev = reader.readText();
-        const std::string owner = reader.readText();
+        const std::string owner = kept.read();
         const bool retreatOpen = version.hasVersionRecord ? reader.readBoolean() : true;
-        const std::string ownerAtStart = version.number > 2.5 ? reader.readText() : kUnknown;
+        const std::string ownerAtStart = version.number > 2.5 ? kept.read() : kUnknown;
         if (reader.failed()) {
             break;
         }
@@ -122,17 +155,17 @@ std::string readProvinces(ItemReader& reader, const FileVersion& version, Game& 
     return "";
 }
 
-void readOrderLines(ItemReader& reader, Game& game) {
+void readOrderLines(ItemReader& reader, KeptTexts& kept, Game& game) {
     game.orderList.clear();
     const int count = readCount(reader, kNoLimit, "order lines");
     for (int i = 1; i <= count && !reader.failed(); ++i) {
-        std::string line = reader.readText();
+        std::string line = kept.read();
         FixNames(game, line);
         game.orderList.add(line);
     }
 }
 
-void readGameText(ItemReader& reader, Game& game) {
+void readGameText(ItemReader& reader, KeptTexts& kept, Game& game) {
     if (reader.atEnd()) {
         game.gameText.clear();
         return;
@@ -140,12 +173,12 @@ void readGameText(ItemReader& reader, Game& game) {
     const int count = readCount(reader, kMaxTextLines, "text lines");
     game.gameText.resize(count);
     for (int i = 1; i <= count && !reader.failed(); ++i) {
-        game.gameText[i] = reader.readText();
+        game.gameText[i] = kept.read();
         FixNames(game, game.gameText[i]);
     }
 }
 
-void readPlayers(ItemReader& reader, Game& game) {
+void readPlayers(ItemReader& reader, KeptTexts& kept, Game& game) {
     if (reader.atEnd()) {
         for (Country& country : game.countries) {
             country.player = "";
@@ -158,13 +191,14 @@ void readPlayers(ItemReader& reader, Game& game) {
         const std::string player = reader.readText();
         const int c = FindCountry(game, abbrev);
         if (c != 0 && !reader.failed()) {
+            kept.note(player);
             game.countries[c].player = player;
         }
     }
 }
 
 GameFileReadResult failure(FileError error) {
-    return GameFileReadResult{GameFileReadResult::Outcome::Failed, std::move(error)};
+    return GameFileReadResult{GameFileReadResult::Outcome::Failed, std::move(error), std::nullopt};
 }
 
 // The file named a location that is not on the map: say so, then start afresh as New does.
@@ -174,7 +208,8 @@ GameFileReadResult replaceByNewGame(Game& game, const std::string& abbrev,
     if (auto error = NewGame(game, dataFolder)) {
         return failure(*error);
     }
-    return GameFileReadResult{GameFileReadResult::Outcome::UnknownProvince, std::nullopt};
+    return GameFileReadResult{GameFileReadResult::Outcome::UnknownProvince, std::nullopt,
+                              std::nullopt};
 }
 
 } // namespace
@@ -193,22 +228,23 @@ GameFileReadResult ReadGameFileContents(Game& game, const std::string& contents,
                                         Questions& questions) {
     const std::string text = DecodedText(contents);
     ItemReader reader(text, fileName);
+    KeptTexts kept(reader);
     Game fresh = game;
     const FileVersion version = readVersion(reader, text);
-    readSituation(reader, version, fresh);
-    readUnits(reader, version, fresh);
-    const std::string unknown = readProvinces(reader, version, fresh);
+    readSituation(reader, kept, version, fresh);
+    readUnits(reader, kept, version, fresh);
+    const std::string unknown = readProvinces(reader, kept, version, fresh);
     if (!unknown.empty()) {
         return replaceByNewGame(game, unknown, dataFolder, questions);
     }
-    readOrderLines(reader, fresh);
-    readGameText(reader, fresh);
-    readPlayers(reader, fresh);
+    readOrderLines(reader, kept, fresh);
+    readGameText(reader, kept, fresh);
+    readPlayers(reader, kept, fresh);
     if (reader.failed()) {
         return failure(reader.error());
     }
     game = std::move(fresh);
-    return GameFileReadResult{};
+    return GameFileReadResult{GameFileReadResult::Outcome::Read, std::nullopt, kept.unwritable()};
 }
 
 } // namespace wem

@@ -94,8 +94,9 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }
 
 // A writer holds its temporary file locked from before the file has a name until it is in
-// place, so a temporary file that can be locked is one a killed program left behind.
-bool lockHeld(int fd) {
+// place, so a temporary file whose lock can be taken is one a killed program left behind.
+// False when another holds the lock, or the file system has no locks.
+bool takeLock(int fd) {
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
@@ -109,7 +110,7 @@ void removeIfStale(int folderFd, const char* name) {
     struct stat opened {};
     struct stat named {};
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
-        lockHeld(fd) && ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        takeLock(fd) && ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameFile(opened, named)) {
         ::unlinkat(folderFd, name, 0);
     }
@@ -148,10 +149,12 @@ int createUnnamed(const fs::path& folder) {
     if (fd < 0) {
         return -1;
     }
-    if (::access(procPathOf(fd).c_str(), F_OK) != 0 || !lockHeld(fd)) {
+    if (::access(procPathOf(fd).c_str(), F_OK) != 0) {
         ::close(fd);
         return -1;
     }
+    // No one else can hold a file without a name: only a file system without locks refuses.
+    takeLock(fd);
     return fd;
 #else
     (void)folder;
@@ -160,8 +163,8 @@ int createUnnamed(const fs::path& folder) {
 }
 
 // A new named file in the folder, created exclusively so that nothing already there is
-// written into, and locked while it still has the name it was created with (a cleaner in
-// another program may have removed it in between).
+// written into, and locked while it still has the name it was created with: a cleaner in
+// another program may have taken it for a left-over one in between (it then removes it).
 int createNamed(const fs::path& folder, fs::path& name) {
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
         name = folder / newTemporaryName();
@@ -172,9 +175,10 @@ int createNamed(const fs::path& folder, fs::path& name) {
         if (fd < 0) {
             return -1;
         }
+        const bool cleanerHoldsIt = !takeLock(fd) && errno == EWOULDBLOCK;
         struct stat opened {};
         struct stat named {};
-        if (lockHeld(fd) && ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+        if (!cleanerHoldsIt && ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
             sameFile(opened, named)) {
             return fd;
         }

@@ -17,14 +17,14 @@ namespace wem {
 
 namespace {
 
-// Steps from the nearest home supply centre of the country to every province (by its own
+// Steps from the nearest supply centre the country owns to every province (by its own
 // record), moving as an army or a fleet would; INT_MAX where none leads.
-std::vector<int> distancesFromHome(const Game& game, const std::string& country) {
+std::vector<int> distancesFromOwnedCentres(const Game& game, const std::string& country) {
     std::vector<int> distance(static_cast<std::size_t>(game.provinces.count()) + 1, INT_MAX);
     std::deque<int> reached;
     for (int p = 1; p <= game.provinces.count(); ++p) {
         const Province& province = game.provinces[p];
-        if (province.home == country && province.supplyCentre && province.abbrev.size() == 3) {
+        if (province.owner == country && province.supplyCentre && province.abbrev.size() == 3) {
             distance[static_cast<std::size_t>(p)] = 0;
             reached.push_back(p);
         }
@@ -74,7 +74,7 @@ Order removalOf(const Unit& unit) {
 
 void addRemovals(const Game& game, const Country& country, int count,
                  std::vector<Order>& removals) {
-    const std::vector<int> distance = distancesFromHome(game, country.abbrev);
+    const std::vector<int> distance = distancesFromOwnedCentres(game, country.abbrev);
     std::vector<std::tuple<int, bool, std::string, int>> candidates; // farthest first
     for (int u = 1; u <= game.units.count(); ++u) {
         const Unit& unit = game.units[u];

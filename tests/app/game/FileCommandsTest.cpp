@@ -105,9 +105,26 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     EXPECT_EQ(told().size(), 1u) << "cancel says nothing";
 }
 
-// Save follows the read-only option of the last Open that was not cancelled, whether or not
-// its file could be read.
-TEST_F(FileCommandsTest, SaveIsEnabledFromTheReadOnlyOptionBeforeTheFileIsRead) {
+// A text no game file can keep opens; the window says at once that the game cannot be saved
+// as it is, naming the line.
+TEST_F(FileCommandsTest, AFileHoldingADoubleQuoteOpensAndSaysItCannotBeSavedAsItIs) {
+    const QString path = QString::fromStdString(folder.folder().write(
+        "quote.wem", "\"WEM v5.5\"\r\nThe \"Club\",\"Spring\",1901,\"moves\"\r\n0\r\n0\r\n0\r\n"));
+    files.openAnswer = app::OpenChoice{path, false};
+    action("mnuFileOpen")->trigger();
+    EXPECT_EQ(window->game().title, "The \"Club\"");
+    EXPECT_EQ(fileLabel(), path);
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_EQ(told().front(), path.toStdString() +
+                                  ", line 2: a text holds a double quote (\"), which a game file "
+                                  "has no way to keep, so the game cannot be saved as it is.");
+    EXPECT_EQ(questions.asked.back().icon, Questions::Icon::Exclamation);
+}
+
+// Save follows the read-only option of the last Open that read its file; an Open whose
+// file cannot be read leaves the game and the Save state as they were, whichever option.
+TEST_F(FileCommandsTest, AFailedOpenKeepsTheSaveStateTheReadOnlyOptionGaveBefore) {
+    setTitle("Good game");
     const QString good = saveAs(QStringLiteral("good.wem"));
     const QString damaged = QString::fromStdString(folder.folder().write("damaged.wem", "lots"));
     const struct {
@@ -115,14 +132,17 @@ TEST_F(FileCommandsTest, SaveIsEnabledFromTheReadOnlyOptionBeforeTheFileIsRead) 
         bool readOnly;
         bool saveEnabled;
     } opens[] = {
-        {good, true, false}, {damaged, false, true}, {damaged, true, false},
-        {good, false, true}, {damaged, true, false}, {good, true, false},
+        {good, true, false},   {damaged, false, false}, {damaged, true, false}, {good, false, true},
+        {damaged, true, true}, {damaged, false, true},  {good, true, false},
     };
     for (const auto& open : opens) {
         SCOPED_TRACE(open.path.toStdString() + (open.readOnly ? " read-only" : ""));
+        setTitle("Good game");
         files.openAnswer = app::OpenChoice{open.path, open.readOnly};
         action("mnuFileOpen")->trigger();
         EXPECT_EQ(action("mnuFileSave")->isEnabled(), open.saveEnabled);
+        EXPECT_EQ(window->game().title, "Good game");
+        EXPECT_EQ(fileLabel(), good);
     }
     files.openAnswer.reset();
     action("mnuFileOpen")->trigger();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Printing.h"
 
+#include "report/SeasonReport.h"
 #include "support/TempFolder.h"
 #include "support/TestBoard.h"
 
-#include <QFile>
+#include <QFontMetricsF>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QRandomGenerator>
@@ -79,6 +81,36 @@ TEST(PrintingTest, TheMapPictureEqualsThePixelByPixelRuleForEverySquareSize) {
     }
 }
 
+// Pages printed on pictures of 1700 x 2200 pixels, kept in order.
+class ImagePages : public PrintedPages {
+public:
+    ImagePages() { m_page.fill(Qt::white); }
+    QPaintDevice& device() override { return m_page; }
+    bool nextPage(QPainter& painter) override {
+        painter.end();
+        m_done.push_back(m_page);
+        m_page.fill(Qt::white);
+        return painter.begin(&m_page);
+    }
+    std::vector<QImage> pages() const {
+        std::vector<QImage> all = m_done;
+        all.push_back(m_page);
+        return all;
+    }
+
+private:
+    QImage m_page{1700, 2200, QImage::Format_RGB32};
+    std::vector<QImage> m_done;
+};
+
+std::vector<std::string> reportLines(const Game& game) {
+    std::vector<std::string> lines;
+    for (const ReportLine& line : SeasonReportLines(game)) {
+        lines.push_back(line.text);
+    }
+    return lines;
+}
+
 class PrintPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,17 +119,18 @@ protected:
         board.text("  ENG A(lon) hold  ");
     }
 
-    QImage printOnImage(const QImage& map) {
-        QImage page(1700, 2200, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        const auto failure = PrintPage(page, map, board.game, reportFile());
+    std::vector<QImage> printOnImages(const QImage& map, const std::vector<std::string>& lines) {
+        ImagePages pages;
+        const auto failure = PrintPage(pages, map, lines);
         EXPECT_FALSE(failure.has_value()) << failure.value_or("");
-        return page;
+        return pages.pages();
+    }
+    QImage printOnImage(const QImage& map) {
+        const std::vector<QImage> pages = printOnImages(map, reportLines(board.game));
+        EXPECT_EQ(pages.size(), 1u);
+        return pages.front();
     }
 
-    QString reportFile() const { return QString::fromStdString(folder.file("wem.tmp")); }
-
-    TempFolder folder;
     TestBoard board;
 };
 
@@ -139,7 +172,6 @@ TEST_F(PrintPageTest, HeadingMapSquaresAndReportLieWhereThePageRulesPutThem) {
     const auto [reportTop, reportBottom] = darkRows(page, mapBottom, page.width());
     EXPECT_GE(reportTop, mapBottom);
     EXPECT_GT(reportBottom, reportTop);
-    EXPECT_FALSE(QFile::exists(reportFile()));
 }
 
 TEST_F(PrintPageTest, ALongReportIsShrunkToTheLargestSizeThatFitsAboveTheBottomMargin) {
@@ -158,34 +190,90 @@ TEST_F(PrintPageTest, ALongReportIsShrunkToTheLargestSizeThatFitsAboveTheBottomM
     EXPECT_GT(reportBottom, page.height() * 85 / 100); // not smaller than it needs to be
 }
 
-TEST_F(PrintPageTest, ReportThatCannotBeWrittenPrintsNothing) {
-    QImage page(400, 600, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    const QImage blank = page;
-    const auto failure = PrintPage(page, patchyMap(20, 20), board.game,
-                                   QString::fromStdString(folder.file("missing/wem.tmp")));
-    EXPECT_TRUE(failure.has_value());
-    EXPECT_EQ(page, blank);
+// The rows of the page from `from` on where a band of dark pixels starts, left of `right`.
+std::vector<int> bandStarts(const QImage& page, int from, int right) {
+    std::vector<int> starts;
+    bool inBand = false;
+    for (int y = from; y < page.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; x < right && !dark; ++x) {
+            dark = isDark(page.pixel(x, y));
+        }
+        if (dark && !inBand) {
+            starts.push_back(y);
+        }
+        inBand = dark;
+    }
+    return starts;
 }
 
-TEST_F(PrintPageTest, APdfPrinterGetsOneDocumentOfOnePage) {
+// A report that does not fit at 6 points goes on over further pages at 6 points, each page
+// under the heading, every line printed once and above the bottom margin.
+TEST_F(PrintPageTest, AReportTooLongForSixPointsGoesOnOverFurtherPagesUnderTheHeading) {
+    const std::vector<std::string> lines(400, "----");
+    const QImage map = patchyMap(120, 80);
+    const std::vector<QImage> pages = printOnImages(map, lines);
+    ASSERT_GE(pages.size(), 2u);
+    const QImage first = pages.front();
+    const int pitch = static_cast<int>(std::lround(QFontMetricsF(ReportFont(6), &first).height()));
+    const int top = 110;
+    const int below =
+        top + static_cast<int>(
+                  std::lround(QFontMetricsF(ReportFont(8), &first).height())); // below the heading
+    const int bottomMargin = 2200 - 110;
+    std::size_t printed = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const auto [headingTop, headingBottom] =
+            darkRows(pages[p].copy(0, 0, 1700, below), 0, 1700);
+        EXPECT_GE(headingTop, top) << "the heading line";
+        const std::vector<int> starts = bandStarts(pages[p], p == 0 ? below + 80 * 7 : below, 1700);
+        ASSERT_FALSE(starts.empty());
+        for (std::size_t i = 1; i < starts.size(); ++i) {
+            EXPECT_EQ(starts[i] - starts[i - 1], pitch) << "every line at 6 points";
+        }
+        EXPECT_LT(starts.back() + pitch, bottomMargin + pitch / 2);
+        printed += starts.size();
+    }
+    EXPECT_EQ(printed, lines.size());
+}
+
+std::string printedPdf(const TempFolder& folder, const std::vector<std::string>& lines) {
     const QString pdf = QString::fromStdString(folder.file("page.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    DevicePages pages(printer);
+    const auto failure = PrintPage(pages, patchyMap(400, 300), lines);
+    EXPECT_FALSE(failure.has_value()) << *failure;
+    return folder.read("page.pdf");
+}
 
-    const auto failure = PrintPage(printer, patchyMap(400, 300), board.game, reportFile());
-
-    ASSERT_FALSE(failure.has_value()) << *failure;
-    const std::string bytes = folder.read("page.pdf");
-    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+int pageCount(const std::string& pdf) {
     const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
-    EXPECT_EQ(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).count(page),
-              1);
+    return static_cast<int>(
+        QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size())).count(page));
+}
+
+TEST_F(PrintPageTest, APdfPrinterGetsOneDocumentOfOnePage) {
+    TempFolder folder;
+    const std::string bytes = printedPdf(folder, reportLines(board.game));
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_EQ(pageCount(bytes), 1);
     // The map goes into the document as boxes: an image would be stored compressed with
     // loss (JPEG) and no longer match the map pixel for pixel.
     EXPECT_EQ(bytes.find("/DCTDecode"), std::string::npos);
-    EXPECT_FALSE(QFile::exists(reportFile()));
+}
+
+// On A4, 150 lines below the map take two pages: they do not fit on the first at 6 points.
+TEST_F(PrintPageTest, AReportOfOneHundredAndFiftyLinesTakesTwoA4Pages) {
+    TempFolder folder;
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 150; ++n) {
+        lines.push_back("  ENG A(lon) hold  line " + std::to_string(n));
+    }
+    EXPECT_EQ(pageCount(printedPdf(folder, lines)), 2);
 }
 
 } // namespace

@@ -21,8 +21,7 @@ using test::ScriptedQuestions;
 using test::TempFolder;
 using test::TestBoard;
 
-// Copy text writes its temporary file into the working folder, so each test runs in a
-// folder of its own.
+// Each test runs in a working folder of its own, where Copy text must write nothing.
 class TextOutputTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,34 +43,21 @@ private:
     QString m_previous;
 };
 
-TEST_F(TextOutputTest, CopyTextPutsTheReportWithLineBreaksOnTheClipboardAndKeepsTheFile) {
+TEST_F(TextOutputTest, CopyTextPutsTheReportWithLineBreaksOnTheClipboardAndWritesNoFile) {
     board.text("  ENG A(lon) - par  ").text("[ FRA A(par) - lon ]  bounced");
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
 
-    CopyText(board.game, questions);
+    CopyText(board.game);
 
     const std::string expected = "Test game\r\nSpring 1905\r\n\r\nENGLAND\r\n  A(lon) - par  \r\n"
                                  "\r\nFRANCE\r\n[ A(par) - lon ]  bounced\r\n";
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
-    EXPECT_EQ(folder.read("wem_text.tmp"), expected);
-    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(test::NamesIn(folder.path()).empty());
 }
 
 TEST_F(TextOutputTest, CopyTextOfAnEmptyGameTextIsTheTitleAndSeasonLines) {
-    CopyText(board.game, questions);
+    CopyText(board.game);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Test game\r\nSpring 1905\r\n");
-}
-
-TEST_F(TextOutputTest, CopyTextThatCannotWriteItsFileSaysSoAndLeavesTheClipboard) {
-    std::filesystem::create_directory(folder.file("wem_text.tmp"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-
-    CopyText(board.game, questions);
-
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("old"));
-    ASSERT_EQ(questions.asked.size(), 1u);
-    EXPECT_EQ(questions.asked[0].icon, Questions::Icon::Critical);
-    EXPECT_NE(questions.asked[0].text.find("wem_text.tmp"), std::string::npos);
 }
 
 TEST_F(TextOutputTest, ExportTextProposesTheSeasonNameWritesTheReportAndOpensIt) {

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListView>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
 
@@ -248,6 +249,29 @@ TEST_F(ResultsPaneTest, AMarkerMarksTheLinesItChooses) {
     EXPECT_TRUE(markOf("  A(mun) - bur  ").isValid());
     autumn.resolveRetreat();
     EXPECT_TRUE(markOf("  A(mun) - bur  ").isValid()) << "the new report's lines are asked";
+}
+
+// A line longer than the pane is wide wraps onto the next row instead of running on
+// behind a scroll bar, and follows the pane's width.
+TEST_F(ResultsPaneTest, LongLinesWrapAtThePanesWidth) {
+    PlayedAutumn(*window).playAll();
+    window->show();
+    QListView* list = pane().list();
+    const auto height = [&](const char* text) {
+        return list->visualRect(model().index(rowOf(text))).height();
+    };
+    const char* longLine = "[ A(bur) unordered; hold ]  dislodged retreat mun failed disband";
+    const int wide = list->fontMetrics().horizontalAdvance(QString::fromLatin1(longLine)) * 2;
+    for (const int width : {wide, wide / 5}) {
+        SCOPED_TRACE(width);
+        window->resizeDocks({&pane()}, {width}, Qt::Horizontal);
+        QApplication::processEvents();
+        const bool narrow = width < wide;
+        EXPECT_EQ(height(longLine) > height("  A(mun) - bur  "), narrow);
+        EXPECT_LE(list->visualRect(model().index(rowOf(longLine))).right(),
+                  list->viewport()->width());
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 TEST_F(ResultsPaneTest, ViewResultsShowsAndHidesThePaneAndItsPlaceComesBack) {

@@ -83,5 +83,21 @@ TEST_F(RulesMenuTest, ThePaneMarksTheOrdersTheOtherRulesDecideDifferently) {
     EXPECT_EQ(marked, (std::vector<std::string>{"A(nwy) - swe", "F(swe) - nwy"}));
 }
 
+// While marks are shown a line above the results says what they mean and which rules
+// decided the season; the next season has no marks and no legend.
+TEST_F(RulesMenuTest, ALegendTellsWhatTheMarksMeanWhileTheyAreShown) {
+    const QLabel* legend = window->resultsPane()->legend();
+    EXPECT_TRUE(legend->isHidden());
+    action("mnuGameRulesStandard")->trigger();
+    armyAfterTheKidnapping();
+    EXPECT_FALSE(legend->isHidden());
+    EXPECT_TRUE(legend->text().contains(
+        QStringLiteral("The Standard rules (DATC) decided this season; the WEM rules would "
+                       "decide the marked orders differently.")))
+        << legend->text().toStdString();
+    control<QPushButton>("butNextSeason")->click();
+    EXPECT_TRUE(legend->isHidden());
+}
+
 } // namespace
 } // namespace wem::test

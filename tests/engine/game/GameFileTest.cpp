@@ -280,6 +280,41 @@ TEST(ReadGameFile, RefusesDamagedFilesAndLeavesTheSituationUntouched) {
     EXPECT_EQ(missing.error->file, fixture("no-such-file.wem"));
 }
 
+// A bare item may hold a double quote, which no written file can: such a file is read, and
+// the result names the line of the first kept text that cannot be saved as it is.
+TEST(ReadGameFile, ATextNoGameFileCanKeepIsReadAndItsLineNamed) {
+    const std::string head = "\"WEM v5.5\"\r\n\"T\",\"Spring\",1901,\"moves\"\r\n0\r\n0\r\n";
+    const struct {
+        const char* name;
+        std::string contents;
+        int line; // 0: the game can be saved
+    } cases[] = {
+        {"an order line", head + "2\r\n\"ENG F(lon) hold\"\r\nENG A(\"lvp\") hold\r\n0\r\n", 7},
+        {"a game text line", head + "0\r\n2\r\n\"SPRING 1901\"\r\nsaid \"hi\"\r\n", 8},
+        {"a player", head + "0\r\n0\r\n2\r\n\"ENG\",\"Al\"\r\n\"FRA\",Bo\"b\r\n", 9},
+        {"the title", "\"WEM v5.5\"\r\nThe \"Club\",\"Spring\",1901,\"moves\"\r\n0\r\n0\r\n0\r\n",
+         2},
+        {"a player of no country", head + "0\r\n0\r\n1\r\n\"XYZ\",Bo\"b\r\n", 0},
+        {"none", head + "1\r\n\"ENG F(lon) hold\"\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const std::string path = folder.write("quote.wem", c.contents);
+        Game game = startingGame();
+        test::ScriptedQuestions questions;
+        const GameFileReadResult result = ReadGameFile(game, path, WEM_DATA_DIR, questions);
+        ASSERT_EQ(result.outcome, Outcome::Read);
+        EXPECT_EQ(result.unwritable.has_value(), c.line != 0);
+        EXPECT_EQ(std::holds_alternative<FileError>(GameFileContents(game, path)), c.line != 0);
+        if (result.unwritable) {
+            EXPECT_EQ(result.unwritable->file, path);
+            EXPECT_EQ(result.unwritable->line, c.line);
+            EXPECT_NE(result.unwritable->reason.find("double quote"), std::string::npos);
+        }
+    }
+}
+
 TEST(ReadGameFile, CapacitiesThemselvesAreAccepted) {
     test::TempFolder folder;
     const std::string path = folder.write("full.wem", fileWith(40, 100));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The adjudicator test cases of the DATC, sections 6.A to 6.I (tests/fixtures/datc), played
+// The adjudicator test cases of the DATC, sections 6.A to 6.J (tests/fixtures/datc), played
 // under both rule sets: the standard rules must give the DATC's preferred outcome, the WEM
 // rules the outcome they always gave.
 
