@@ -3,9 +3,12 @@
 
 #include "map/MapPicture.h"
 #include "model/Lookups.h"
+#include "status/StatusLine.h"
+#include "support/ScriptedFileChooser.h"
 #include "support/WindowFixture.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,6 +65,14 @@ TEST_F(OrderMarksOverlayTest, EnteredLinesAreDrawnAtOnceOverTheMapButNeverIntoIt
     EXPECT_EQ(picMap()->image(), mapBefore);
     action("mnuEditCopyMap")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(mapBefore.format()), mapBefore);
+    ScriptedFileChooser chooser;
+    window->setOutputChoosers(&chooser, nullptr);
+    const QString exported = folder.file(QStringLiteral("s01.bmp"));
+    chooser.answers.push_back(exported);
+    action("mnuFileExportBMP")->trigger();
+    EXPECT_EQ(QImage(exported).convertToFormat(mapBefore.format()), mapBefore);
+    EXPECT_EQ(window->statusLine()->explanation(),
+              QStringLiteral("Wrote the map to ") + QDir::toNativeSeparators(exported));
     // On screen the marks lie over it.
     const Province& lon = window->game().provinces[FindProvince(window->game(), "lon")];
     const Province& nth = window->game().provinces[FindProvince(window->game(), "NTH")];
