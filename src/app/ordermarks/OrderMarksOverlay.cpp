@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "ordermarks/EnteredLineChecks.h"
 #include "ordermarks/OrderMarksPainter.h"
+#include "view/Fonts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -25,6 +26,7 @@ OrderMarksOverlay::OrderMarksOverlay(const Game& game, MapPicture& picMap,
     : QWidget(&picMap), m_game(game), m_picMap(picMap), m_mode(std::move(mode)),
       m_style(std::move(style)), m_rules(std::move(rules)) {
     setObjectName(QStringLiteral("orderMarks"));
+    m_surface.setFont(view::MapFont());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(picMap.rect());
     picMap.installEventFilter(this);
@@ -85,7 +87,9 @@ void OrderMarksOverlay::compose() {
     const MapStyle style = m_style();
     m_marks = ComposeOrderMarks(m_game, *stage, CheckEnteredLines(m_game, *stage, m_rules()),
                                 ViewOptions{.style = style}.colourStyle());
-    m_picture = PaintOrderMarks(*m_marks, m_game, style, m_picMap.image().size(), resolution);
+    m_surface.setResolution(resolution);
+    PaintOrderMarks(m_surface, *m_marks, m_game, style, m_picMap.image().size());
+    m_picture = m_surface.image();
 }
 
 const std::optional<OrderMarks>& OrderMarksOverlay::marks() {

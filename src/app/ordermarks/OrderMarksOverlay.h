@@ -4,14 +4,15 @@
 // While orders, retreats or adjustments are entered, the lines entered so far are drawn
 // over the map as the season animation draws a season, a line the resolution's checks
 // would refuse in the warning colour, with the units still without an order picked out;
-// View > Show orders turns it off and on. It lies over picMap as a child
-// widget that takes no mouse events, so it is never part of the map's picture that Export,
-// Copy and Print take.
+// View > Show orders turns it off and on. It lies over picMap as a child widget that takes
+// no mouse events, so it is never part of the map's picture that Export, Copy and Print
+// take.
 
 #include "animation/OrderMarks.h"
 #include "game/ViewOptions.h"
 #include "map/MapMode.h"
 #include "orders/Rules.h"
+#include "view/MapSurface.h"
 
 #include <QImage>
 #include <QWidget>
@@ -62,6 +63,7 @@ private:
     QAction* mnuViewShowOrders;
     bool m_stale = true;
     std::optional<OrderMarks> m_marks;
+    view::MapSurface m_surface;
     QImage m_picture;
     double m_resolution = 0;
 };

@@ -2,7 +2,6 @@
 #include "ordermarks/OrderMarksPainter.h"
 
 #include "animation/FrameMarks.h"
-#include "view/Fonts.h"
 #include "view/MapSurface.h"
 #include "view/Shapes.h"
 
@@ -140,11 +139,8 @@ void MarksPainter::warning(MapPoint point) {
 
 } // namespace
 
-QImage PaintOrderMarks(const OrderMarks& marks, const Game& game, MapStyle style, QSize mapSize,
-                       double resolution) {
-    view::MapSurface surface;
-    surface.setFont(view::MapFont());
-    surface.setResolution(resolution);
+void PaintOrderMarks(view::MapSurface& surface, const OrderMarks& marks, const Game& game,
+                     MapStyle style, QSize mapSize) {
     surface.clear(mapSize.width(), mapSize.height(), Qt::transparent);
     DrawFrameMarks(surface, marks.frame, game, style);
     MarksPainter painter(surface, game, style);
@@ -166,7 +162,6 @@ QImage PaintOrderMarks(const OrderMarks& marks, const Game& game, MapStyle style
     for (const MapPoint& warning : marks.warnings) {
         painter.warning(warning);
     }
-    return surface.image();
 }
 
 } // namespace wem::app

@@ -9,13 +9,18 @@
 #include "game/ViewOptions.h"
 #include "model/Game.h"
 
-#include <QImage>
 #include <QSize>
+
+namespace wem::view {
+class MapSurface;
+}
 
 namespace wem::app {
 
-// `mapSize` in map pixels; the picture has `resolution` device pixels per map pixel.
-QImage PaintOrderMarks(const OrderMarks& marks, const Game& game, MapStyle style, QSize mapSize,
-                       double resolution);
+// The surface is cleared to a transparent picture of `mapSize` map pixels at its resolution
+// and the marks are painted on it with its font (kept by the caller, so that the font's
+// measures are made once).
+void PaintOrderMarks(view::MapSurface& surface, const OrderMarks& marks, const Game& game,
+                     MapStyle style, QSize mapSize);
 
 } // namespace wem::app
