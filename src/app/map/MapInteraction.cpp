@@ -138,10 +138,14 @@ void MapInteraction::MapMouseUp() {
 void MapInteraction::MapDoubleClick() {
     switch (m_mode()) {
     case MapMode::EnterOrders:
-        m_panels.orders->MapDoubleClick();
+        if (m_panels.orders->MapDoubleClick()) {
+            emit clickTaken();
+        }
         break;
     case MapMode::EnterRetreats:
-        m_panels.retreats->MapDoubleClick();
+        if (m_panels.retreats->MapDoubleClick()) {
+            emit clickTaken();
+        }
         break;
     case MapMode::EnterAdjustments:
         m_panels.adjustments->ToggleArmyFleet();

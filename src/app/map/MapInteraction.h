@@ -92,7 +92,7 @@ signals:
     // A left press that gave the awaited line or drag nothing: no unit (or no dislodged
     // unit, or nothing to adjust) at the location `record`, 0 when no location was hit.
     void clickMissed(MapMode mode, int record);
-    // A left press gave the awaited line what it was pressed for.
+    // A left press or a double click gave the awaited line what it was made for.
     void clickTaken();
     // A left press picked a coast as a fleet's destination.
     void fleetCoastChosen(int record);

@@ -109,10 +109,12 @@ OrderClick OrdersPanel::AddClickToOrder(int province, int shift) {
     return click;
 }
 
-void OrdersPanel::MapDoubleClick() {
-    if (m_editor->hasText()) {
-        m_editor->append(QStringLiteral("hold "));
+bool OrdersPanel::MapDoubleClick() {
+    if (!m_editor->hasText()) {
+        return false;
     }
+    m_editor->append(QStringLiteral("hold "));
+    return true;
 }
 
 void OrdersPanel::butOrderOK_Click() {

@@ -37,7 +37,8 @@ public:
     // 2 Ctrl), and what it gave the order box.
     OrderClick AddClickToOrder(int province, int shift);
     // The double click on the map: a hold for the unit in a box that is not blank.
-    void MapDoubleClick();
+    // True when it wrote to the box.
+    bool MapDoubleClick();
 
     void butOrderOK_Click();
     void butOrderCancel_Click();

@@ -57,10 +57,12 @@ bool RetreatsPanel::AddClickToRetreat(int province) {
     return m_entry.text != before;
 }
 
-void RetreatsPanel::MapDoubleClick() {
-    if (m_editor->hasText()) {
-        m_editor->append(QStringLiteral("disband "));
+bool RetreatsPanel::MapDoubleClick() {
+    if (!m_editor->hasText()) {
+        return false;
     }
+    m_editor->append(QStringLiteral("disband "));
+    return true;
 }
 
 void RetreatsPanel::butRetreatOK_Click() {

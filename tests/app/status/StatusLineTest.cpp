@@ -212,6 +212,11 @@ TEST_F(StatusLineTest, TheNextActionThatSucceedsClearsTheExplanation) {
     ASSERT_NE(explanation(), "");
     mouse->click("par");
     EXPECT_EQ(explanation(), "") << "a click that wrote the unit";
+    mouse->click("par");
+    ASSERT_NE(explanation(), "") << "its own province is no destination";
+    mouse->doubleClick(mouse->unitPoint("par"));
+    EXPECT_EQ(control<QLineEdit>("txtOrder")->text(), QStringLiteral("FRA A(par) hold "));
+    EXPECT_EQ(explanation(), "") << "the double click wrote the hold";
     action("mnuGameEditUnits")->trigger();
     mouse->drag(mouse->unitPoint("par"), mouse->unitPoint("ENG"));
     ASSERT_NE(explanation(), "");
