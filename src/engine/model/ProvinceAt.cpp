@@ -3,6 +3,8 @@
 
 #include "model/Lookups.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace wem {
@@ -36,50 +38,56 @@ int nearestOfAll(const Game& game, float u, float v, const std::function<void()>
     return result;
 }
 
-bool isCoastOf(const std::string& record, const std::string& province) {
-    return IsCoast(record) && SameProvince(record, province);
+// A few records of the table.
+struct Records {
+    std::array<int, kMaxProvinces> indexes{};
+    int count = 0;
+
+    void add(int record) { indexes[static_cast<std::size_t>(count++)] = record; }
+};
+
+bool fleetReaches(const Game& game, int from, int to) {
+    if (from == 0) {
+        return false;
+    }
+    const LinkRow& links = game.fleetLinks[static_cast<std::size_t>(from)];
+    return std::find(links.begin(), links.end(), to) != links.end();
 }
 
-// Whether any coast of the province passes the test.
-template <class Test>
-bool anyCoast(const Game& game, const std::string& province, const Test& test) {
-    for (const Province& record : game.provinces) {
-        if (isCoastOf(record.abbrev, province) && test(record.abbrev)) {
-            return true;
+// The records of the province that may be the pick's result: itself and its coasts; for a
+// fleet's destination only the coasts, of those the ones it can reach when it reaches any.
+Records candidatesOf(const Game& game, int province, const ClickPick& pick) {
+    const std::string& abbrev = game.provinces[province].abbrev;
+    const int from = pick.from.empty() ? 0 : FindProvince(game, pick.from);
+    Records all;
+    Records coasts;
+    Records reachable;
+    for (int p = 1; p <= game.provinces.count(); ++p) {
+        const std::string& record = game.provinces[p].abbrev;
+        if (!SameProvince(record, abbrev)) {
+            continue;
+        }
+        all.add(p);
+        if (IsCoast(record)) {
+            coasts.add(p);
+            if (fleetReaches(game, from, p)) {
+                reachable.add(p);
+            }
         }
     }
-    return false;
-}
-
-// Which records of the province (itself and its coasts) may be the pick's result.
-std::function<bool(const std::string&)> candidatesOf(const Game& game, const std::string& province,
-                                                     const ClickPick& pick) {
-    const auto all = [](const std::string&) { return true; };
-    if (pick.target != ClickTarget::FleetDestination || !anyCoast(game, province, all)) {
+    if (pick.target != ClickTarget::FleetDestination || coasts.count == 0) {
         return all;
     }
-    const auto reachable = [&game, from = pick.from](const std::string& coast) {
-        return !from.empty() && IsAdjacent(game, "F", from, coast);
-    };
-    if (anyCoast(game, province, reachable)) {
-        return [reachable, province](const std::string& record) {
-            return isCoastOf(record, province) && reachable(record);
-        };
-    }
-    return [province](const std::string& record) { return isCoastOf(record, province); };
+    return reachable.count > 0 ? reachable : coasts;
 }
 
 // The nearest of the records of the province that may be the pick's result.
 int nearestOfProvince(const Game& game, int province, const ClickPick& pick, float u, float v) {
-    const std::string& abbrev = game.provinces[province].abbrev;
-    const auto candidate = candidatesOf(game, abbrev, pick);
+    const Records candidates = candidatesOf(game, province, pick);
     float best = 1e20F;
     int result = province;
-    for (int p = 1; p <= game.provinces.count(); ++p) {
-        const std::string& record = game.provinces[p].abbrev;
-        if (!SameProvince(record, abbrev) || !candidate(record)) {
-            continue;
-        }
+    for (int i = 0; i < candidates.count; ++i) {
+        const int p = candidates.indexes[static_cast<std::size_t>(i)];
         const float d = nearestPoint(game.provinces[p], u, v);
         if (d < best) {
             best = d;

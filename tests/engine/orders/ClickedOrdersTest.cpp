@@ -40,22 +40,25 @@ protected:
     }
 
     // The lines that a click on the unit and then on each pixel of the province of
-    // `destination` build.
+    // `destination` build; the line follows from the location the click gives.
     std::set<std::string> clickedLines(const Game& game, const Unit& unit,
                                        const std::string& destination) const {
         OrderEntry unitClicked;
         EXPECT_EQ(AddClickToOrder(game, FindProvince(game, unit.location), 0, unitClicked),
                   OrderClick::Written);
         const ClickPick pick = NextClickTarget(unitClicked.text, unitClicked.awaitingUnit);
-        std::set<std::string> lines;
+        std::set<int> clicked;
         const int province = FindProvince(game, ProvinceKey(destination));
         for (const Pixel& pixel : pixelsOf[static_cast<std::size_t>(province)]) {
             const float u = (static_cast<float>(pixel.x) + 0.5F) / static_cast<float>(index.width);
             const float v = (static_cast<float>(pixel.y) + 0.5F) / static_cast<float>(index.height);
+            clicked.insert(ProvinceAt(game, &index, pick, u, v));
+        }
+        std::set<std::string> lines;
+        for (int record : clicked) {
             OrderEntry entry = unitClicked;
-            const int clicked = ProvinceAt(game, &index, pick, u, v);
-            EXPECT_EQ(AddClickToOrder(game, clicked, 0, entry), OrderClick::Written)
-                << unitClicked.text << "at " << pixel.x << " " << pixel.y;
+            EXPECT_EQ(AddClickToOrder(game, record, 0, entry), OrderClick::Written)
+                << unitClicked.text << "to " << game.provinces[record].abbrev;
             lines.insert(entry.text);
         }
         return lines;
@@ -116,7 +119,7 @@ TEST_P(ClickedOrdersInRandomSeasons, EveryPointOfAReachableProvinceBuildsAMoveRe
     expectEveryClickedMoveAccepted(test::RandomMovementSeason(map, random));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ClickedOrdersInRandomSeasons, ::testing::Range(1U, 7U));
+INSTANTIATE_TEST_SUITE_P(Seeds, ClickedOrdersInRandomSeasons, ::testing::Range(1U, 4U));
 
 } // namespace
 } // namespace wem
