@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entered orders drawn over the map again after a change, as the window does after each
-// Enter: the resolution's checks of the whole list, the marks composed from the lines, and
+// Enter: the panel's check of the whole list, the marks composed from the lines, and
 // painted on a transparent picture of the map's size (and at twice it, as at a zoom of 200 %),
 // against the 10 ms frame pause.
 
@@ -9,6 +9,7 @@
 #include "animation/OrderMarks.h"
 #include "ordermarks/EnteredLineChecks.h"
 #include "ordermarks/OrderMarksPainter.h"
+#include "orders/CheckOrderLines.h"
 #include "view/Fonts.h"
 #include "view/MapSurface.h"
 
@@ -26,7 +27,8 @@ void OrderMarksRedrawn(benchmark::State& state, double resolution) {
     surface.setFont(view::MapFont());
     surface.setResolution(resolution);
     for (auto _ : state) {
-        const EntryChecks checks = app::CheckEnteredLines(game, EntryStage::Moves, Rules::Wem);
+        const EntryChecks checks =
+            app::EntryChecksOf(CheckOrderLines(game, game.orderList, Rules::Wem));
         const OrderMarks marks = ComposeOrderMarks(game, EntryStage::Moves, checks, true);
         app::PaintOrderMarks(surface, marks, game, MapStyle::Colour3D, kMapSize);
         benchmark::DoNotOptimize(surface.image().constBits());

@@ -68,6 +68,9 @@ void printRatios(const std::map<std::string, double>& seconds) {
                     figure->second / (reference->second * ratio.referenceTimes),
                     ratio.meaning.c_str());
     }
+    for (const wem::bench::Amount& amount : wem::bench::amounts()) {
+        std::printf("%-34s %12.3f  %s\n", amount.figure.c_str(), amount.value, amount.unit.c_str());
+    }
 }
 
 } // namespace

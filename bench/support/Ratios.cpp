@@ -10,6 +10,11 @@ std::vector<Ratio>& registry() {
     return all;
 }
 
+std::vector<Amount>& amountRegistry() {
+    static std::vector<Amount> all;
+    return all;
+}
+
 } // namespace
 
 int addRatio(Ratio ratio) {
@@ -19,6 +24,20 @@ int addRatio(Ratio ratio) {
 
 const std::vector<Ratio>& ratios() {
     return registry();
+}
+
+void recordAmount(const std::string& figure, double value, const std::string& unit) {
+    for (Amount& amount : amountRegistry()) {
+        if (amount.figure == figure) {
+            amount = {figure, value, unit};
+            return;
+        }
+    }
+    amountRegistry().push_back({figure, value, unit});
+}
+
+const std::vector<Amount>& amounts() {
+    return amountRegistry();
 }
 
 } // namespace wem::bench

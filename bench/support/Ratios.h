@@ -20,6 +20,17 @@ struct Ratio {
 int addRatio(Ratio ratio);
 const std::vector<Ratio>& ratios();
 
+// A figure that is an amount rather than a time (the peak memory of a process), printed
+// after the ratios; a later record of the same figure replaces the earlier one.
+struct Amount {
+    std::string figure;
+    double value;
+    std::string unit;
+};
+
+void recordAmount(const std::string& figure, double value, const std::string& unit);
+const std::vector<Amount>& amounts();
+
 #define WEM_BENCH_CONCAT2(a, b) a##b
 #define WEM_BENCH_CONCAT(a, b) WEM_BENCH_CONCAT2(a, b)
 #define WEM_BENCH_RATIO(...)                                                                       \

@@ -37,6 +37,7 @@
 #include "orders/OrderExchange.h"
 #include "orders/OrdersPanel.h"
 #include "orders/PasteCommand.h"
+#include "orders/RepairCommand.h"
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
 #include "recovery/RecoveryKeeper.h"
@@ -71,6 +72,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -472,7 +474,6 @@ void MainWindow::createRulesChoice() {
         lblRules->setText(RulesMenu::titleOf(rules));
     };
     connect(m_rulesMenu, &RulesMenu::rulesChanged, this, apply);
-    connect(m_rulesMenu, &RulesMenu::rulesChanged, m_orderMarks, &OrderMarksOverlay::refresh);
     apply(m_rulesMenu->rules());
 
     connect(fraOrders, &OrdersPanel::movesResolved, this, [this](const Game& beforeResolve) {
@@ -504,8 +505,8 @@ void MainWindow::createMapOverlays() {
     new DragSymbol(
         m_game, *m_mapInteraction, *picMap, [this] { return viewOptions().style; }, this);
     m_orderMarks = new OrderMarksOverlay(
-        m_game, *picMap, [this] { return checkedMapMode(); },
-        [this] { return viewOptions().style; }, [this] { return m_rulesMenu->rules(); });
+        m_game, *picMap, {fraOrders, fraRetreats, fraAdjustments},
+        [this] { return checkedMapMode(); }, [this] { return viewOptions().style; });
     mnuView->addAction(m_orderMarks->showAction());
     connect(m_history, &UndoHistory::changed, m_orderMarks, &OrderMarksOverlay::refresh);
 }
@@ -517,8 +518,13 @@ void MainWindow::connectStatusLine() {
          std::initializer_list<OrderLinesPanel*>{fraOrders, fraRetreats, fraAdjustments}) {
         connect(panel, &OrderLinesPanel::notEntered, m_status,
                 [this](const QString& example) { m_status->explain(NotEnteredText(example)); });
+        connect(panel, &OrderLinesPanel::lineMarked, m_status,
+                [this](const QString& line, const QString& verdict) {
+                    m_status->explain(MarkedLineText(line, verdict));
+                });
         // A resolution starts the next stage, an entered or deleted line mends what the
-        // last one did not do: what was explained before is over.
+        // last one did not do: what was explained before is over (an entered line that the
+        // checks mark is explained after that).
         connect(panel, &OrderLinesPanel::resolved, m_status, [this] { m_status->explain({}); });
         connect(panel, &OrderLinesPanel::linesChanged, m_status, [this] { m_status->explain({}); });
     }
@@ -609,6 +615,14 @@ void MainWindow::createOutputCommands() {
                 m_status->explain(PastedText(entered, skipped, firstLine, first));
             });
     connect(paste, &PasteCommand::ordersPasted, this, [this] { situationChanged(tr("Paste")); });
+    auto* repair = new RepairCommand(m_game, *fraOrders, m_programFolder, this);
+    connect(repair, &RepairCommand::repaired, this,
+            [this](const QString& line, const QString& repaired) {
+                situationChanged(tr("Repair"));
+                m_status->explain(RepairedText(line, repaired));
+            });
+    connect(repair, &RepairCommand::notRepaired, m_status,
+            [this](const QString& line) { m_status->explain(NotRepairedText(line)); });
     m_animation =
         new AnimationPlayer(*this, *picMap, *lblFileName,
                             *qobject_cast<QBoxLayout*>(m_panelPlace->layout()), m_programFolder);
@@ -673,7 +687,8 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
                           Questions::Icon::Critical);
         return false;
     }
-    LoadProvinceIndex();
+    // Read once the first map is shown: the picture takes longer than drawing the map.
+    QTimer::singleShot(0, this, &MainWindow::LoadProvinceIndex);
     BuildHelpMenu();
     AddAboutItems(*mnuHelp, this);
     ReadSettings();

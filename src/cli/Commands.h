@@ -21,6 +21,12 @@ extern const Command kMapCheckCommand;
 #ifdef WEM_CLI_RENDER
 extern const Command kRenderCommand;
 extern const Command kAnimateCommand;
+
+// The runs of render and animate. Drawing needs Qt's GUI libraries, which the other
+// commands must not load: wem-cli's own (DrawingLauncher.cpp) start the drawing program
+// wem-cli-draw with the same command, and that program's (drawing/) draw.
+int RunRender(const Invocation& invocation);
+int RunAnimate(const Invocation& invocation);
 #endif
 
 } // namespace wem::cli

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // wem-cli check against wem-cli resolve: every line check marks is one resolve then asks
 // about or writes with the same words, and every line it passes is neither, over each
-// stage of the games played in tests/fixtures/games, under both rule sets.
+// stage of the games played in tests/fixtures/games and a third of the DATC cases, under
+// both rule sets.
 
 #include "CliRun.h"
 #include "game/GameFile.h"
 #include "model/MapDefinition.h"
+#include "support/RulesCases.h"
 #include "support/ScriptedQuestions.h"
 
 #include <filesystem>
@@ -100,12 +102,8 @@ std::string askedAs(const std::string& verdict) {
     return verdict == "not a home centre" ? "not home centre" : verdict;
 }
 
-void expectCheckAgrees(const ResolveStep& step, const std::string& rules) {
-    SCOPED_TRACE(step.game.filename().string() + " " + step.orders.filename().string() + " " +
-                 rules);
-    TempFolder folder;
-    fs::copy_file(step.game, folder.file("in.wem"));
-    fs::copy_file(step.orders, folder.file("orders.txt"));
+// Runs check and resolve on in.wem and orders.txt of the folder and compares them.
+void expectCheckAgrees(const TempFolder& folder, const std::string& rules) {
     const RunResult check =
         runCli(folder, {"check", "in.wem", "--orders", "orders.txt", "--rules", rules});
     const RunResult resolve = runCli(folder, {"resolve", "in.wem", "out.wem", "--orders",
@@ -139,6 +137,15 @@ void expectCheckAgrees(const ResolveStep& step, const std::string& rules) {
                                      check.out.find(" units\n") != std::string::npos);
 }
 
+void expectCheckAgrees(const ResolveStep& step, const std::string& rules) {
+    SCOPED_TRACE(step.game.filename().string() + " " + step.orders.filename().string() + " " +
+                 rules);
+    TempFolder folder;
+    fs::copy_file(step.game, folder.file("in.wem"));
+    fs::copy_file(step.orders, folder.file("orders.txt"));
+    expectCheckAgrees(folder, rules);
+}
+
 TEST(WemCliCheck, MarksWhatResolveThenReportsInThePlayedGames) {
     int steps = 0;
     for (const char* game : {"classic", "clashes"}) {
@@ -150,6 +157,67 @@ TEST(WemCliCheck, MarksWhatResolveThenReportsInThePlayedGames) {
         }
     }
     EXPECT_GT(steps, 15);
+}
+
+TEST(WemCliCheck, SaysOkOrRefusesBadInput) {
+    TempFolder folder;
+    const fs::path games = fs::path(WEM_FIXTURE_DIR) / "games" / "classic" / "expected";
+    fs::copy_file(games / "1901-spring.wem", folder.file("start.wem"));
+    fs::copy_file(games / "1901-spring-moves.wem", folder.file("finished.wem"));
+    std::string every;
+    for (const char* line :
+         {"ENG F(lon) - NTH", "ENG F(edi) - NWG",   "ENG A(lvp) - yor", "FRA F(bre) - MAO",
+          "FRA A(par) - bur", "FRA A(mar) - spa",   "GER F(kie) - den", "GER A(ber) - kie",
+          "GER A(mun) - ruh", "RUS F(stp.s) - BOT", "RUS A(mos) - ukr", "RUS A(war) - gal",
+          "RUS F(sev) - BLA", "TUR F(ank) - BLA",   "TUR A(con) - bul", "TUR A(smy) - arm",
+          "AUS F(tri) - alb", "AUS A(vie) - gal",   "AUS A(bud) - ser", "ITA F(nap) - ION",
+          "ITA A(rom) - apu", "ITA A(ven) hold"}) {
+        every += std::string(line) + "\n";
+    }
+    folder.write("every.txt", every);
+    const RunResult ok = runCli(folder, {"check", "start.wem", "--orders", "every.txt"});
+    EXPECT_EQ(ok.status, 0) << ok.out;
+    EXPECT_EQ(test::lineCount(ok.out), 22);
+    EXPECT_NE(ok.out.find("AUS F(tri) - alb\tok\n"), std::string::npos);
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"check", "finished.wem"},
+                                                  {"check", "start.wem", "--rules", "datc"},
+                                                  {"check", "start.wem", "--orders", "missing.txt"},
+                                                  {"check", "missing.wem"}}) {
+        const RunResult refused = runCli(folder, words);
+        EXPECT_EQ(refused.status, 2) << words[1];
+        EXPECT_EQ(refused.out, "");
+    }
+}
+
+// The moves are the game file's own lines; the adjustments, which no game file keeps, come
+// from the orders file.
+TEST(WemCliCheck, MarksWhatResolveThenReportsInTheDatcCases) {
+    int played = 0;
+    int number = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(WEM_FIXTURE_DIR) / "datc")) {
+        if (!entry.path().filename().string().starts_with("6.")) {
+            continue;
+        }
+        for (const test::RulesCase& rulesCase : test::ReadRulesCases(entry.path().string())) {
+            if (++number % 3 != 0) {
+                continue;
+            }
+            SCOPED_TRACE(rulesCase.title);
+            TempFolder folder;
+            const Game game = test::CaseSituation(test::StandardMap(), rulesCase);
+            ASSERT_FALSE(WriteGameFile(game, folder.file("in.wem")).has_value());
+            std::string lines;
+            for (const std::string& line : rulesCase.adjustments) {
+                lines += line + "\n";
+            }
+            folder.write("orders.txt", lines);
+            for (const char* rules : {"wem", "standard"}) {
+                expectCheckAgrees(folder, rules);
+            }
+            ++played;
+        }
+    }
+    EXPECT_GT(played, 40);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 # desktop and a packager rely on: the installed wem-cli finds its map data under share/wem;
 # the desktop entry and the metainfo pass their validators; the MIME type compiles and
 # knows game files by name and by their first bytes; the icon is in the hicolor theme in
-# every drawn size. Then the prefix is made read-only and an ordinary user (nobody, when
+# every drawn size; render and animate run in the installed drawing program, and wem-cli
+# itself needs no Qt GUI library. Then the prefix is made read-only and an ordinary user (nobody, when
 # this runs as root) with a fresh home and "/" as the working folder uses every wem-cli
 # command and the window offscreen (SESSION: Print to PDF, Copy text, the exports, Save,
 # Save As, Open recent, recovery, the settings written at close); every one must succeed,
@@ -33,6 +34,14 @@ share=$prefix/share
 (cd "$prefix" && bin/wem-cli new installed.wem) || fail "the installed wem-cli cannot write New"
 (cd "$prefix" && "$build/bin/wem-cli" new built.wem)
 cmp -s "$prefix/installed.wem" "$prefix/built.wem" || fail "installed and built New differ"
+(cd "$prefix" && bin/wem-cli render installed.wem installed.png) ||
+    fail "the installed wem-cli cannot render"
+[[ -x $prefix/libexec/wem/wem-cli-draw ]] || fail "the drawing program is not in libexec/wem"
+ldd "$prefix/bin/wem-cli" | grep -q libQt6Gui && fail "the installed wem-cli links Qt Gui"
+printf 'ENG F(lon) - NTH\nFRA F(par) - MAO\n' >"$prefix/orders.txt"
+checked=$(cd "$prefix" && bin/wem-cli check installed.wem --orders orders.txt) && status=0 || status=$?
+[[ $status -eq 4 ]] && grep -qx $'FRA F(par) - MAO\tno such unit' <<<"$checked" ||
+    fail "the installed wem-cli does not check order lines"
 [[ -f $share/wem/provinces.png ]] || fail "the province picture of the hit test is not installed"
 printf '10 10\n' | (cd "$prefix" && bin/wem-cli province-at 2>&1) | grep -q warning &&
     fail "the installed wem-cli cannot use its province picture"

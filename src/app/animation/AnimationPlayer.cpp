@@ -214,8 +214,9 @@ void AnimationPlayer::mnuFileAnimate_Click() {
         if (readSeason(path, season)) {
             showSeason(season);
         }
+        // A button ends the pause after the season too, so that it acts within a frame pause.
         Timer1.start();
-        waitFor(Timer1, false);
+        waitFor(Timer1, true);
         switch (AnimationCommand) {
         case Command::Back:
             j = std::max(0, j - 1); // the first file is played again
@@ -235,9 +236,10 @@ void AnimationPlayer::mnuFileAnimate_Click() {
     if (m_windowClosed) {
         return;
     }
-    m_window.questions().tell("Animation finished.", Questions::Icon::Information);
+    // The user's situation is shown again before the message, not a frame cut short.
     lblFileName.setText(m_window.fileName()); // the user may have opened another meanwhile
     m_window.RedrawMap();
+    m_window.questions().tell("Animation finished.", Questions::Icon::Information);
 }
 
 } // namespace wem::app

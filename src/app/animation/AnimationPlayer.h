@@ -4,7 +4,7 @@
 // Animate move and Animate game. A finished season is replayed on picMap frame by frame
 // (at least 10 ms each, Timer2), and every animated season is followed by a one-second
 // pause (Timer1). The waits keep the window answering the user, and fraAnimation's buttons
-// only set the animation command that the playback reads after each wait.
+// only set the animation command, which ends the wait it is given in.
 
 #include "animation/AnimationTrack.h"
 #include "model/Game.h"

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kResizePauseMs = 80;
 constexpr double kWheelNotch = 120.0;
+// A zoom this close to a level is at the level.
+constexpr double kSameZoom = 1e-6;
 
 double bounded(double zoom) {
     return std::clamp(zoom, MapView::kSmallestZoom, MapView::kLargestZoom);
@@ -24,7 +26,9 @@ double bounded(double zoom) {
 MapView::MapView(MapPicture* picture, QWidget* parent) : QScrollArea(parent), picMap(picture) {
     setObjectName(QStringLiteral("mapView"));
     setFrameShape(QFrame::NoFrame);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A map smaller than the view (fitted in a wide window, or zoomed out) stands in the
+    // middle of it, as in an image viewer, not in a corner with a gap to the panel.
+    setAlignment(Qt::AlignCenter);
     setWidgetResizable(false);
     setWidget(picMap);
     m_resizePause.setSingleShot(true);
@@ -64,12 +68,11 @@ QSize MapView::minimumSizeHint() const {
     return sizeFor(kSmallestZoom).boundedTo(QSize(160, 120));
 }
 
-// The map point under the anchor stays under it; scroll bars take their new ranges as
-// the picture takes its new size.
+// The map point under the anchor stays under it where the map is larger than the view;
+// scroll bars take their new ranges as the picture takes its new size.
 void MapView::applyZoom(double zoom, QPointF anchor) {
     const double old = picMap->zoom();
-    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QPointF mapPoint = (scrolled + anchor) / old;
+    const QPointF mapPoint = (anchor - QPointF(picMap->pos())) / old;
     picMap->setZoom(zoom);
     horizontalScrollBar()->setValue(
         static_cast<int>(std::lround(mapPoint.x() * zoom - anchor.x())));
@@ -88,12 +91,23 @@ void MapView::setZoom(double zoom) {
     applyZoom(bounded(zoom), QRectF(viewport()->rect()).center());
 }
 
+double MapView::nextZoomLevel(double zoom, bool upwards) {
+    if (upwards) {
+        const auto level = std::find_if(kZoomLevels.begin(), kZoomLevels.end(),
+                                        [zoom](double l) { return l > zoom + kSameZoom; });
+        return level == kZoomLevels.end() ? kZoomLevels.back() : *level;
+    }
+    const auto level = std::find_if(kZoomLevels.rbegin(), kZoomLevels.rend(),
+                                    [zoom](double l) { return l < zoom - kSameZoom; });
+    return level == kZoomLevels.rend() ? kZoomLevels.front() : *level;
+}
+
 void MapView::zoomIn() {
-    setZoom(zoom() * kZoomStep);
+    setZoom(nextZoomLevel(zoom(), true));
 }
 
 void MapView::zoomOut() {
-    setZoom(zoom() / kZoomStep);
+    setZoom(nextZoomLevel(zoom(), false));
 }
 
 void MapView::actualSize() {
@@ -104,6 +118,17 @@ void MapView::setFitToWindow(bool fit) {
     m_fit = fit;
     if (fit) {
         this->fit();
+    } else {
+        emit zoomChanged();
+    }
+}
+
+void MapView::fitAt(double zoom) {
+    m_fit = true;
+    if (isVisible()) {
+        fit();
+    } else if (bounded(zoom) != picMap->zoom()) {
+        applyZoom(bounded(zoom), QPointF());
     } else {
         emit zoomChanged();
     }
@@ -132,6 +157,13 @@ void MapView::resizeEvent(QResizeEvent* event) {
             emit zoomChanged();
             m_resizePause.start();
         }
+    }
+}
+
+void MapView::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
+    if (m_fit) {
+        fit();
     }
 }
 

@@ -14,7 +14,15 @@ constexpr double kRingPixels = 13.0;
 } // namespace
 
 void PlaceShapes::setProvinceIndex(const ProvinceIndex* index) {
-    m_outlines = index != nullptr ? ProvinceOutlines(*index) : ProvinceOutlines();
+    m_index = index;
+    m_outlines.reset();
+}
+
+const ProvinceOutlines& PlaceShapes::outlines() const {
+    if (!m_outlines) {
+        m_outlines = m_index != nullptr ? ProvinceOutlines(*m_index) : ProvinceOutlines();
+    }
+    return *m_outlines;
 }
 
 QPainterPath PlaceShapes::of(int record, QSize mapSize) const {
@@ -22,7 +30,7 @@ QPainterPath PlaceShapes::of(int record, QSize mapSize) const {
         return {};
     }
     const Province& place = m_game.provinces[record];
-    QPainterPath shape = m_outlines.of(FindProvince(m_game, ProvinceKey(place.abbrev)));
+    QPainterPath shape = outlines().of(FindProvince(m_game, ProvinceKey(place.abbrev)));
     if (shape.isEmpty() || IsCoast(place.abbrev)) {
         shape.addEllipse(QPointF(place.x2 * mapSize.width(), place.y2 * mapSize.height()),
                          kRingPixels, kRingPixels);

@@ -9,6 +9,7 @@
 
 #include <QPainterPath>
 #include <QSize>
+#include <optional>
 
 namespace wem {
 struct Game;
@@ -20,15 +21,19 @@ class PlaceShapes {
 public:
     explicit PlaceShapes(const Game& game) : m_game(game) {}
 
-    // The picture of the map's bitmap size, or none.
+    // The picture of the map's bitmap size, or none; it must live while it is set. The
+    // outlines are traced from it when a shape is first asked for, not at start-up.
     void setProvinceIndex(const ProvinceIndex* index);
 
     // In map pixels on a map of mapSize pixels; empty for 0 or a record outside the table.
     QPainterPath of(int record, QSize mapSize) const;
 
 private:
+    const ProvinceOutlines& outlines() const;
+
     const Game& m_game;
-    ProvinceOutlines m_outlines;
+    const ProvinceIndex* m_index = nullptr;
+    mutable std::optional<ProvinceOutlines> m_outlines;
 };
 
 } // namespace wem::app

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "animation/OrderMarks.h"
-#include "model/Game.h"
-#include "orders/Rules.h"
+#include "orders/LineCheck.h"
 
 namespace wem::app {
 
-// What the checks the stage's resolution makes before it adjudicates say of its entered
-// lines: a line is marked when they would refuse or report it, and the units they would
-// give an order of their own (a hold, a disband) are without an order.
-EntryChecks CheckEnteredLines(const Game& game, EntryStage stage, Rules rules);
+// What the map marks of a panel's check of its lines: a line is marked when the check
+// gives it words (the resolution would refuse or report it), and the units it would give an
+// order of their own (a hold, a disband) are without an order.
+EntryChecks EntryChecksOf(const LineCheck& check);
 
 } // namespace wem::app

@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "ordermarks/EnteredLineChecks.h"
 #include "ordermarks/OrderMarksPainter.h"
+#include "orders/OrderLinesPanel.h"
 #include "view/Fonts.h"
 
 #include <QAction>
@@ -20,11 +21,10 @@ const QString kShowOrdersKey = QStringLiteral("Map/showOrders");
 
 } // namespace
 
-OrderMarksOverlay::OrderMarksOverlay(const Game& game, MapPicture& picMap,
-                                     std::function<MapMode()> mode, std::function<MapStyle()> style,
-                                     std::function<Rules()> rules)
-    : QWidget(&picMap), m_game(game), m_picMap(picMap), m_mode(std::move(mode)),
-      m_style(std::move(style)), m_rules(std::move(rules)) {
+OrderMarksOverlay::OrderMarksOverlay(const Game& game, MapPicture& picMap, Panels panels,
+                                     std::function<MapMode()> mode, std::function<MapStyle()> style)
+    : QWidget(&picMap), m_game(game), m_picMap(picMap), m_panels(panels), m_mode(std::move(mode)),
+      m_style(std::move(style)) {
     setObjectName(QStringLiteral("orderMarks"));
     m_surface.setFont(view::MapFont());
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -38,6 +38,9 @@ OrderMarksOverlay::OrderMarksOverlay(const Game& game, MapPicture& picMap,
     mnuViewShowOrders->setStatusTip(
         tr("Draw the entered orders, retreats or adjustments on the map"));
     connect(mnuViewShowOrders, &QAction::toggled, this, &OrderMarksOverlay::refresh);
+    for (const OrderLinesPanel* panel : {panels.orders, panels.retreats, panels.adjustments}) {
+        connect(panel, &OrderLinesPanel::checksChanged, this, &OrderMarksOverlay::refresh);
+    }
 }
 
 void OrderMarksOverlay::readSettings(const QSettings& settings) {
@@ -70,6 +73,18 @@ std::optional<EntryStage> OrderMarksOverlay::enteredStage() const {
     }
 }
 
+const OrderLinesPanel& OrderMarksOverlay::panelOf(EntryStage stage) const {
+    switch (stage) {
+    case EntryStage::Retreats:
+        return *m_panels.retreats;
+    case EntryStage::Adjustments:
+        return *m_panels.adjustments;
+    case EntryStage::Moves:
+        break;
+    }
+    return *m_panels.orders;
+}
+
 // Composed again when something changed or the map is shown at another sharpness.
 void OrderMarksOverlay::compose() {
     const double resolution = m_picMap.sharpScale();
@@ -85,7 +100,7 @@ void OrderMarksOverlay::compose() {
         return;
     }
     const MapStyle style = m_style();
-    m_marks = ComposeOrderMarks(m_game, *stage, CheckEnteredLines(m_game, *stage, m_rules()),
+    m_marks = ComposeOrderMarks(m_game, *stage, EntryChecksOf(panelOf(*stage).lineCheck()),
                                 ViewOptions{.style = style}.colourStyle());
     m_surface.setResolution(resolution);
     PaintOrderMarks(m_surface, *m_marks, m_game, style, m_picMap.image().size());

@@ -11,7 +11,6 @@
 #include "animation/OrderMarks.h"
 #include "game/ViewOptions.h"
 #include "map/MapMode.h"
-#include "orders/Rules.h"
 #include "view/MapSurface.h"
 
 #include <QImage>
@@ -25,21 +24,30 @@ class QSettings;
 namespace wem::app {
 
 class MapPicture;
+class OrderLinesPanel;
 
 class OrderMarksOverlay : public QWidget {
     Q_OBJECT
 public:
-    // `mode` reads the menus' check marks, `style` the Map menu's style, `rules` the rules
-    // the lines are checked by.
-    OrderMarksOverlay(const Game& game, MapPicture& picMap, std::function<MapMode()> mode,
-                      std::function<MapStyle()> style, std::function<Rules()> rules);
+    // The panels of the three stages, whose checks of their lines mark the lines and the
+    // units without an order.
+    struct Panels {
+        const OrderLinesPanel* orders;
+        const OrderLinesPanel* retreats;
+        const OrderLinesPanel* adjustments;
+    };
+
+    // `mode` reads the menus' check marks, `style` the Map menu's style.
+    OrderMarksOverlay(const Game& game, MapPicture& picMap, Panels panels,
+                      std::function<MapMode()> mode, std::function<MapStyle()> style);
 
     // View > Show orders, checked unless the window's settings say otherwise.
     QAction* showAction() const { return mnuViewShowOrders; }
     void readSettings(const QSettings& settings);
     void writeSettings(QSettings& settings) const;
 
-    // The lines, the situation, the mode, the style or the rules changed: drawn again at once.
+    // The lines, their checks, the situation, the mode or the style changed: drawn again at
+    // once.
     void refresh();
 
     // What is drawn now: nothing while no stage is entered or Show orders is off.
@@ -53,13 +61,14 @@ protected:
 
 private:
     std::optional<EntryStage> enteredStage() const;
+    const OrderLinesPanel& panelOf(EntryStage stage) const;
     void compose();
 
     const Game& m_game;
     MapPicture& m_picMap;
+    Panels m_panels;
     std::function<MapMode()> m_mode;
     std::function<MapStyle()> m_style;
-    std::function<Rules()> m_rules;
     QAction* mnuViewShowOrders;
     bool m_stale = true;
     std::optional<OrderMarks> m_marks;

@@ -59,8 +59,8 @@ bool LineListEditor::enterLine() {
 }
 
 bool LineListEditor::deleteSelected() {
-    const int row = m_list->currentRow();
-    if (m_lines.empty() || row < 0 || !m_list->currentItem()->isSelected()) {
+    const int row = selectedRow();
+    if (row < 0) {
         return false;
     }
     m_lines.removeAt(row);
@@ -76,6 +76,23 @@ void LineListEditor::showLines() {
         m_list->addItem(QString::fromStdString(line));
     }
     m_list->setCurrentRow(-1);
+    emit linesShown();
+}
+
+int LineListEditor::selectedRow() const {
+    const int row = m_list->currentRow();
+    return row >= 0 && row < m_lines.count() && m_list->currentItem()->isSelected() ? row : -1;
+}
+
+void LineListEditor::replaceLine(int row, const std::string& line) {
+    m_lines.removeAt(row);
+    const int selected = EnterLine(m_lines, line);
+    showLines();
+    {
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentRow(selected);
+    }
+    clear();
 }
 
 // A line clicked in the list goes into the box, trimmed, for editing; the list stays.

@@ -41,6 +41,16 @@ public:
     bool deleteSelected();
     // Shows the game's list again after it changed outside the panel.
     void showLines();
+    // The row of the selected line, -1 for none.
+    int selectedRow() const;
+    // The line of the row gives way to `line`, entered as Enter enters it and selected; the
+    // box is emptied, as after Enter.
+    void replaceLine(int row, const std::string& line);
+
+signals:
+    // The list shows the game's lines anew: after Enter, Delete, a replacement or a change
+    // outside the panel.
+    void linesShown();
 
 private:
     void lineClicked(int row);

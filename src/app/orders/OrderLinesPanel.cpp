@@ -5,14 +5,25 @@
 #include "orders/LineListEditor.h"
 #include "orders/PanelButton.h"
 
+#include <QBrush>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace wem::app {
+
+namespace {
+
+// A dark red that reads on the list's white and stands out from its black.
+const QColor kMarkedLineColour(176, 0, 0);
+
+} // namespace
 
 OrderLinesPanel::OrderLinesPanel(const QString& caption, const OrderLinesNames& names,
                                  SortedList& lines, const QString& helpTopic,
@@ -32,6 +43,51 @@ OrderLinesPanel::OrderLinesPanel(const QString& caption, const OrderLinesNames& 
     m_resolve = PanelButton(names.resolve, tr("Resolve"));
     connect(m_help, &QPushButton::clicked, this,
             [this, helpTopic] { emit helpRequested(helpTopic); });
+    connect(m_editor, &LineListEditor::linesShown, this, &OrderLinesPanel::markLines);
+}
+
+void OrderLinesPanel::setRules(Rules rules) {
+    m_rules = rules;
+    markLines();
+}
+
+int OrderLinesPanel::selectedRow() const {
+    return m_editor->selectedRow();
+}
+
+void OrderLinesPanel::replaceLine(int row, const std::string& line) {
+    m_editor->replaceLine(row, line);
+}
+
+// Each line the check marks gets the warning icon, the warning colour and its words as
+// tooltip; a line that is ok gets a blank icon of the same size, so the texts stay in line.
+void OrderLinesPanel::markLines() {
+    m_check = checkLines();
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    QPixmap blank(m_list->iconSize().isValid() ? m_list->iconSize() : QSize(16, 16));
+    blank.fill(Qt::transparent);
+    const QIcon none(blank);
+    const QBrush normal = m_list->palette().brush(QPalette::Text);
+    const int rows = std::min(m_list->count(), static_cast<int>(m_check.verdicts.size()));
+    for (int row = 0; row < rows; ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        const QString verdict =
+            QString::fromStdString(m_check.verdicts[static_cast<std::size_t>(row)]);
+        item->setIcon(verdict.isEmpty() ? none : warning);
+        item->setForeground(verdict.isEmpty() ? normal : QBrush(kMarkedLineColour));
+        item->setToolTip(verdict);
+    }
+    emit checksChanged();
+}
+
+void OrderLinesPanel::explainEntered() {
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_check.verdicts.size()) ||
+        m_check.verdicts[static_cast<std::size_t>(row)].empty()) {
+        return;
+    }
+    emit lineMarked(m_list->item(row)->text(),
+                    QString::fromStdString(m_check.verdicts[static_cast<std::size_t>(row)]));
 }
 
 QListWidget* OrderLinesPanel::lineList() const {

@@ -6,6 +6,7 @@
 // and Resolve below it. Each panel adds its own token buttons and actions.
 
 #include "game/Questions.h"
+#include "orders/LineCheck.h"
 #include "orders/Rules.h"
 
 #include <QGroupBox>
@@ -42,10 +43,19 @@ class OrderLinesPanel : public QGroupBox {
 public:
     QLineEdit* lineBox() const { return m_box; }
     QListWidget* lineList() const;
-    // The rules Resolve adjudicates by.
-    void setRules(Rules rules) { m_rules = rules; }
+    // The rules Resolve adjudicates by; the lines are checked by them.
+    void setRules(Rules rules);
+    Rules rules() const { return m_rules; }
     // Shows the game's list again after it changed outside the panel (an undo).
     void showLines();
+
+    // The check of the list as it stands: a verdict per line, in the list's order ("" for
+    // a line that is ok), and the units that no line orders. It is made again whenever
+    // the list is shown anew, and checksChanged() says so.
+    const LineCheck& lineCheck() const { return m_check; }
+    // The row of the selected line, -1 for none; replaceLine puts `line` in its place.
+    int selectedRow() const;
+    void replaceLine(int row, const std::string& line);
 
 signals:
     // The stage was resolved: the window redraws and shows the next stage's panel.
@@ -60,6 +70,10 @@ signals:
     void notEntered(const QString& example);
     // Showing the panel again emptied its list of `count` entered lines.
     void linesDropped(int count);
+    // The list was checked again (lineCheck()).
+    void checksChanged();
+    // The line just entered is one the resolution would report, with its words.
+    void lineMarked(const QString& line, const QString& verdict);
 
 protected:
     OrderLinesPanel(const QString& caption, const OrderLinesNames& names, SortedList& lines,
@@ -77,6 +91,10 @@ protected:
     // After Enter refused the box's line: one without ")" is explained (notEntered); one
     // the game file could not keep was explained already.
     void explainNotEntered();
+    // After Enter took the box's line: a line the check marks is named (lineMarked).
+    void explainEntered();
+    // The check of the panel's list by the resolution's own checks.
+    virtual LineCheck checkLines() const = 0;
 
     std::function<Questions&()> m_questions;
     Rules m_rules = Rules::Wem;
@@ -87,6 +105,9 @@ protected:
     QPushButton* m_resolve;
 
 private:
+    void markLines();
+
+    LineCheck m_check;
     QLineEdit* m_box;
     LineList* m_list;
     QPushButton* m_help;

@@ -3,10 +3,13 @@
 
 #include "game/Questions.h"
 #include "model/Game.h"
+#include "model/Lookups.h"
 #include "model/OrderText.h"
+#include "orders/CheckOrderLines.h"
 #include "orders/LineListEditor.h"
 #include "orders/PanelButton.h"
 #include "orders/Resolve.h"
+#include "orders/UnitsWithoutOrderButton.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -35,8 +38,13 @@ OrdersPanel::OrdersPanel(Game& game, std::function<Questions&()> questions, QWid
     QPushButton* butOrderMove = PanelButton("butOrderMove", QStringLiteral("-"));
     QPushButton* butOrderSupport = PanelButton("butOrderSupport", QStringLiteral("S"));
     QPushButton* butOrderConvoy = PanelButton("butOrderConvoy", QStringLiteral("C"));
+    m_unitsWithoutOrder = new UnitsWithoutOrderButton;
     layOut({butOrderHold, butOrderMove, butOrderSupport, butOrderConvoy},
            {createExchangeButtons()});
+    connect(this, &OrderLinesPanel::checksChanged, m_unitsWithoutOrder,
+            [this] { m_unitsWithoutOrder->showUnits(m_game, lineCheck().unitsWithoutOrder); });
+    connect(m_unitsWithoutOrder, &UnitsWithoutOrderButton::unitChosen, this,
+            &OrdersPanel::startOrderFor);
 
     // "hold" leaves the click state as it is; after "-" a destination is expected, after
     // "S" and "C" the unit supported or convoyed.
@@ -74,8 +82,9 @@ QWidget* OrdersPanel::createExchangeButtons() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(butPaste, 0, 0);
     grid->addWidget(butCopy, 0, 1);
-    grid->addWidget(butExport, 1, 0);
-    grid->addWidget(butImport, 1, 1);
+    grid->addWidget(butExport, 0, 2);
+    grid->addWidget(butImport, 0, 3);
+    grid->addWidget(m_unitsWithoutOrder, 1, 0, 1, 4);
     return exchange;
 }
 
@@ -120,6 +129,7 @@ bool OrdersPanel::MapDoubleClick() {
 void OrdersPanel::butOrderOK_Click() {
     if (enter()) {
         emit linesChanged(tr("Enter order"));
+        explainEntered();
     } else {
         explainNotEntered();
     }
@@ -146,6 +156,15 @@ void OrdersPanel::butOrdersResolve_Click() {
     } else {
         emit resolutionStopped();
     }
+}
+
+void OrdersPanel::startOrderFor(int unit) {
+    butOrderCancel_Click();
+    AddClickToOrder(FindProvince(m_game, m_game.units[unit].location), 0);
+}
+
+LineCheck OrdersPanel::checkLines() const {
+    return CheckOrderLines(m_game, m_game.orderList, m_rules);
 }
 
 ClickPick OrdersPanel::nextClickTarget() const {

@@ -3,7 +3,8 @@
 
 // fraOrders: the season's movement orders are built one line at a time in txtOrder (typed,
 // by the token buttons or by map clicks) and entered into lstOrders, which shows the
-// game's order list. Nothing is checked before Resolve.
+// game's order list. The list is checked as Resolve would check it after every change and
+// the lines it would report are marked; the units without an order are counted and listed.
 
 #include "model/ProvinceAt.h"
 #include "orders/AddClickToOrder.h"
@@ -18,6 +19,8 @@ struct Game;
 } // namespace wem
 
 namespace wem::app {
+
+class UnitsWithoutOrderButton;
 
 class OrdersPanel : public OrderLinesPanel, public OrderBox {
     Q_OBJECT
@@ -49,6 +52,10 @@ public:
     // What the next map click picks: a fleet's destination once a fleet is written.
     ClickPick nextClickTarget() const;
 
+    // The box starts the order of the unit (an index into game.units), as a click on it
+    // does.
+    void startOrderFor(int unit);
+
 signals:
     // The moves were resolved from the situation `beforeResolve`; resolved() follows.
     void movesResolved(const Game& beforeResolve);
@@ -57,12 +64,16 @@ signals:
     void exportRequested();
     void importRequested();
 
+protected:
+    LineCheck checkLines() const override;
+
 private:
     QWidget* createExchangeButtons();
     void appendToken(const QString& token, bool awaitingUnitAfter);
 
     Game& m_game;
     OrderEntry m_entry;
+    UnitsWithoutOrderButton* m_unitsWithoutOrder;
 };
 
 } // namespace wem::app

@@ -6,6 +6,7 @@
 #include "orders/LineListEditor.h"
 #include "orders/PanelButton.h"
 #include "phases/AdjustmentResolution.h"
+#include "phases/CheckPhaseLines.h"
 #include "phases/PanelClicks.h"
 
 #include <QLabel>
@@ -67,6 +68,7 @@ void AdjustmentsPanel::ToggleArmyFleet() {
 void AdjustmentsPanel::butAdjustmentOK_Click() {
     if (m_editor->enterLine()) {
         emit linesChanged(tr("Enter adjustment"));
+        explainEntered();
     } else {
         explainNotEntered();
     }
@@ -89,6 +91,10 @@ void AdjustmentsPanel::butAdjustmentsResolve_Click() {
     } else {
         emit resolutionStopped();
     }
+}
+
+LineCheck AdjustmentsPanel::checkLines() const {
+    return CheckAdjustmentLines(m_game, m_game.adjustmentList, m_rules);
 }
 
 } // namespace wem::app

@@ -39,6 +39,9 @@ public:
 
     QLabel* centreCountsPicture() const { return picAdjustments; }
 
+protected:
+    LineCheck checkLines() const override;
+
 private:
     Game& m_game;
     QLabel* picAdjustments;

@@ -6,6 +6,7 @@
 #include "model/OrderText.h"
 #include "orders/LineListEditor.h"
 #include "orders/PanelButton.h"
+#include "phases/CheckPhaseLines.h"
 #include "phases/RetreatResolution.h"
 
 #include <QLineEdit>
@@ -69,6 +70,7 @@ void RetreatsPanel::butRetreatOK_Click() {
     if (m_editor->enterLine()) {
         m_entry.awaitingUnit = true;
         emit linesChanged(tr("Enter retreat"));
+        explainEntered();
     } else {
         explainNotEntered();
     }
@@ -101,6 +103,10 @@ void RetreatsPanel::butRetreatsResolve_Click() {
 
 ClickPick RetreatsPanel::nextClickTarget() const {
     return NextClickTarget(lineBox()->text().toStdString(), m_entry.awaitingUnit);
+}
+
+LineCheck RetreatsPanel::checkLines() const {
+    return CheckRetreatLines(m_game, m_game.retreatList, m_rules);
 }
 
 } // namespace wem::app

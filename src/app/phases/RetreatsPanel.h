@@ -42,6 +42,9 @@ public:
     // What the next map click picks: a fleet's destination once a dislodged fleet is named.
     ClickPick nextClickTarget() const;
 
+protected:
+    LineCheck checkLines() const override;
+
 private:
     Game& m_game;
     RetreatEntry m_entry;

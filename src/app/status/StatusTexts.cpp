@@ -52,6 +52,21 @@ QString NotEnteredText(const QString& example) {
     return tr("Not entered: a line needs its unit in brackets, for example %1").arg(example);
 }
 
+QString MarkedLineText(const QString& line, const QString& verdict) {
+    return tr("Entered, but Resolve will report it: %1 — %2").arg(line, verdict);
+}
+
+QString RepairedText(const QString& line, const QString& repaired) {
+    return tr("Repaired: %1 became %2").arg(line, repaired);
+}
+
+QString NotRepairedText(const QString& line) {
+    if (line.isEmpty()) {
+        return tr("Repair: select a marked line first.");
+    }
+    return tr("Repair found no order it could put in place of: %1").arg(line);
+}
+
 QString LinesDroppedText(const QString& kind, int count) {
     return count == 1
                ? tr("The %1 line entered before was dropped: the panel starts empty when it "

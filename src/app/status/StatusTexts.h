@@ -32,5 +32,10 @@ QString NoDestinationText(const Game& game, const QString& unit, int record);
 // An export wrote `what` ("the map") to the file at `path`.
 QString ExportedText(const QString& what, const QString& path);
 QString DropRefusedText(const Game& game, int unit, int record);
+// An entered line the check marks, with the words the resolution would report.
+QString MarkedLineText(const QString& line, const QString& verdict);
+// Repair replaced a line, or found nothing to put in its place ("" for no line selected).
+QString RepairedText(const QString& line, const QString& repaired);
+QString NotRepairedText(const QString& line);
 
 } // namespace wem::app

@@ -72,7 +72,7 @@ void WindowFitter::placeByRule(const QRect& area) {
     const WindowFit fit = FitWindow(parts, area.size().shrunkBy(frame));
     m_window.setGeometry(PlaceInside(fit.client, frame, area, m_corner));
     if (fit.fitted) {
-        m_view.setFitToWindow(true);
+        m_view.fitAt(fit.zoom);
     } else {
         m_view.actualSize();
     }
@@ -88,7 +88,7 @@ void WindowFitter::openAt(const std::optional<WindowState>& remembered) {
     m_window.setGeometry(
         BroughtOnScreen(remembered->geometry, m_guessedFrame, availableAreas(), m_corner));
     if (remembered->fitToWindow) {
-        m_view.setFitToWindow(true);
+        m_view.fitAt(remembered->zoom);
     } else {
         m_view.setZoom(remembered->zoom);
     }

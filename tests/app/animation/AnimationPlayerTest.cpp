@@ -81,7 +81,7 @@ TEST_F(AnimationPlayerTest, AnimateGamePlaysTheGamesFilesInSeasonOrderThenShowsT
     EXPECT_TRUE(control<QWidget>("fraOrders")->isVisible());
 }
 
-TEST_F(AnimationPlayerTest, BackReplaysThePreviousFileAndStopEndsAfterThePause) {
+TEST_F(AnimationPlayerTest, BackReplaysThePreviousFileAndStopEndsTheSequence) {
     writeSeason("club_s01.wem", "Spring", 1901);
     {
         Game& game = window->game();
@@ -96,7 +96,7 @@ TEST_F(AnimationPlayerTest, BackReplaysThePreviousFileAndStopEndsAfterThePause) 
         EXPECT_TRUE(player->controls()->isVisible());
         if (count == 2) {
             // Pressed during the first frame of the finished season: its animation is cut
-            // short, and the previous file follows after the pause.
+            // short, and the previous file follows.
             pressSoon(player->controls()->backButton());
         } else if (count == 3) {
             EXPECT_TRUE(player->controls()->backButton()->isEnabled());
@@ -112,6 +112,51 @@ TEST_F(AnimationPlayerTest, BackReplaysThePreviousFileAndStopEndsAfterThePause) 
                                                "club_a01.wem"}));
     EXPECT_EQ(told(), std::vector<std::string>{"Animation finished."});
     EXPECT_EQ(fileLabel(), own);
+}
+
+// Records the map shown whenever a message is told.
+class MapUnderMessages : public ScriptedQuestions {
+public:
+    explicit MapUnderMessages(const app::MapPicture& picMap) : m_picMap(picMap) {}
+    void tell(const std::string& text, Icon icon) override {
+        ScriptedQuestions::tell(text, icon);
+        shown.push_back(m_picMap.image());
+    }
+    std::vector<QImage> shown;
+
+private:
+    const app::MapPicture& m_picMap;
+};
+
+// The buttons end the pause after a season at once: with a pause of a minute, Back, Forward
+// and Stop pressed during it still play the files in their order without waiting, and the
+// closing message comes over the user's own situation.
+TEST_F(AnimationPlayerTest, TheButtonsActDuringThePauseAfterASeason) {
+    writeSeason("club_s01.wem", "Spring", 1901);
+    writeSeason("club_a01.wem", "Autumn", 1901);
+    const QString own = writeSeason("club_s02.wem", "Spring", 1902);
+    ASSERT_TRUE(window->OpenGameFile(own));
+    const QImage before = control<app::MapPicture>("picMap")->image();
+    MapUnderMessages messages(*control<app::MapPicture>("picMap"));
+    window->setQuestions(&messages);
+    player->setPauses(1ms, 60000ms);
+    onFileShown = [this](std::size_t count) {
+        QPushButton* const buttons[] = {
+            player->controls()->forwardButton(), player->controls()->backButton(),
+            player->controls()->forwardButton(), player->controls()->exitButton()};
+        if (count <= std::size(buttons)) {
+            pressSoon(buttons[count - 1]);
+        }
+    };
+
+    action("mnuFileAnimate")->trigger();
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"club_s01.wem", "club_a01.wem", "club_s01.wem",
+                                               "club_a01.wem"}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.asked.front().text, "Animation finished.");
+    EXPECT_EQ(messages.shown.front(), before);
+    window->setQuestions(&questions);
 }
 
 TEST_F(AnimationPlayerTest, BackOnTheFirstFilePlaysItAgain) {

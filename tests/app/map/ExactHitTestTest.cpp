@@ -6,6 +6,7 @@
 #include "support/MapMouse.h"
 #include "support/WindowFixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <variant>
@@ -109,6 +110,7 @@ TEST_F(UnusableProvincePictureTest, IsReportedOnceAndTheNearestPointsDecide) {
         app::MainWindow w(spoilt.path());
         w.setQuestions(&answers);
         ASSERT_TRUE(w.Form_Load(QString()));
+        QCoreApplication::processEvents(); // the picture is read once the first map is shown
         w.RedrawMap();
         int tellings = 0;
         for (const auto& asked : answers.asked) {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -76,20 +77,44 @@ TEST_F(MapViewTest, APressReportsThePixelUnderItInTheMapsTwipsAtEveryZoom) {
     EXPECT_EQ(picture->size(), QSize(375, 300));
 }
 
-TEST_F(MapViewTest, TheZoomStepsByAQuarterBetweenAQuarterAndFourTimes) {
-    view->zoomIn();
-    EXPECT_DOUBLE_EQ(view->zoom(), 1.25);
-    view->zoomOut();
-    view->zoomOut();
-    EXPECT_DOUBLE_EQ(view->zoom(), 0.8);
+TEST_F(MapViewTest, TheZoomKeysStepThroughTheLevelsFromAQuarterToFourTimes) {
+    const std::vector<int> percents = {25,  33,  50,  67,  75,  80,  90,  100,
+                                       110, 125, 150, 175, 200, 250, 300, 400};
+    view->setZoom(MapView::kSmallestZoom);
+    std::vector<int> up = {25};
     for (int i = 0; i < 20; ++i) {
         view->zoomIn();
+        if (std::lround(view->zoom() * 100) != up.back()) {
+            up.push_back(static_cast<int>(std::lround(view->zoom() * 100)));
+        }
     }
+    EXPECT_EQ(up, percents);
     EXPECT_DOUBLE_EQ(view->zoom(), MapView::kLargestZoom);
-    for (int i = 0; i < 40; ++i) {
+    std::vector<int> down = {400};
+    for (int i = 0; i < 20; ++i) {
         view->zoomOut();
+        if (std::lround(view->zoom() * 100) != down.back()) {
+            down.push_back(static_cast<int>(std::lround(view->zoom() * 100)));
+        }
     }
+    EXPECT_EQ(down, std::vector<int>(percents.rbegin(), percents.rend()));
     EXPECT_DOUBLE_EQ(view->zoom(), MapView::kSmallestZoom);
+
+    // A zoom between levels (fitted, or by the wheel) goes to the next level either way.
+    struct Between {
+        double zoom;
+        double in;
+        double out;
+    };
+    for (const Between& b : {Between{0.375, 0.5, 1.0 / 3}, Between{1.5625, 1.75, 1.5},
+                             Between{0.9999999, 1.1, 0.9}, Between{3.2, 4.0, 3.0}}) {
+        view->setZoom(b.zoom);
+        view->zoomIn();
+        EXPECT_DOUBLE_EQ(view->zoom(), b.in) << b.zoom;
+        view->setZoom(b.zoom);
+        view->zoomOut();
+        EXPECT_DOUBLE_EQ(view->zoom(), b.out) << b.zoom;
+    }
     view->setZoom(7);
     EXPECT_DOUBLE_EQ(view->zoom(), MapView::kLargestZoom);
     view->actualSize();
@@ -142,9 +167,41 @@ TEST_F(MapViewTest, FittingFollowsTheViewWithTheMapsAspectRatioUntilAZoomIsChose
     view->resize(800, 800);
     view->zoomIn();
     EXPECT_FALSE(view->fitsWindow());
-    EXPECT_DOUBLE_EQ(view->zoom(), 1.0);
+    EXPECT_DOUBLE_EQ(view->zoom(), 0.9);
     view->resize(400, 300);
-    EXPECT_DOUBLE_EQ(view->zoom(), 1.0) << "a chosen zoom stays";
+    EXPECT_DOUBLE_EQ(view->zoom(), 0.9) << "a chosen zoom stays";
+}
+
+// Before the window is shown the view has no size of its own: it takes the zoom the window
+// was sized for, so that the map can be drawn at that scale before the first paint, and the
+// view's real size mends it once shown.
+TEST_F(MapViewTest, AViewNotShownYetFitsAtTheZoomTheWindowWasSizedFor) {
+    view->hide();
+    int sharpWanted = 0;
+    QObject::connect(&*view, &MapView::sharpImageWanted, [&] { ++sharpWanted; });
+    view->fitAt(0.6);
+    EXPECT_TRUE(view->fitsWindow());
+    EXPECT_DOUBLE_EQ(view->zoom(), 0.6);
+    EXPECT_EQ(sharpWanted, 1) << "drawn at its scale at once";
+    view->show();
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view->zoom(), 0.375) << "the shown view's 400 x 300";
+}
+
+TEST_F(MapViewTest, AMapSmallerThanTheViewStandsInItsMiddle) {
+    view->resize(1000, 300);
+    view->setFitToWindow(true);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view->zoom(), 0.375);
+    EXPECT_EQ(picture->size(), QSize(375, 300));
+    EXPECT_EQ(picture->y(), 0);
+    EXPECT_LE(std::abs(picture->x() - (1000 - picture->geometry().right() - 1)), 1)
+        << "as wide a margin on each side";
+    view->resize(400, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picture->geometry(), QRect(0, 140, 400, 320));
+    view->setZoom(2.0);
+    EXPECT_EQ(picture->pos().y(), -view->verticalScrollBar()->value()) << "larger: scrolled";
 }
 
 TEST_F(MapViewTest, ThePointerIsReportedOverTheMapWithoutAButtonAndWhenItLeaves) {

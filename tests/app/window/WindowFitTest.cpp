@@ -123,10 +123,10 @@ TEST_F(WindowFitTest, TheZoomCommandsAndTheirKeys) {
     EXPECT_EQ(action("mnuMapActualSize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
 
     action("mnuMapZoomIn")->trigger();
-    EXPECT_EQ(zoomText(), QStringLiteral("Zoom 125 %"));
+    EXPECT_EQ(zoomText(), QStringLiteral("Zoom 110 %"));
     action("mnuMapZoomOut")->trigger();
     action("mnuMapZoomOut")->trigger();
-    EXPECT_EQ(zoomText(), QStringLiteral("Zoom 80 %"));
+    EXPECT_EQ(zoomText(), QStringLiteral("Zoom 90 %"));
     action("mnuMapFitToWindow")->trigger();
     EXPECT_TRUE(view().fitsWindow());
     action("mnuMapActualSize")->trigger();

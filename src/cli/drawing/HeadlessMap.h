@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the commands that draw the map share: Qt's drawing without a display, and the map
-// options of the command line.
+// What the commands that draw the map share: Qt's drawing without a display, and the view
+// options of the command line's map options.
 
 #include "Command.h"
+#include "DrawingOptions.h"
 #include "game/ViewOptions.h"
 
 #include <QGuiApplication>
 #include <memory>
 
 namespace wem::cli {
-
-inline constexpr Option kStyleOption = {"--style", "colour3d|colour|grey|bw",
-                                        "the map style (default colour3d)"};
-inline constexpr Option kCentreCountOption = {
-    "--centre-count", nullptr, "as Show centre count: a key of the centres each owns"};
-inline constexpr Option kBordersOption = {"--borders", nullptr, "as Colour borders by owner"};
 
 // The view options of the map options given: --style, --centre-count, --borders.
 // InputError for an unknown style.

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// render and animate in wem-cli: the process becomes the drawing program wem-cli-draw, which
+// is given the command as parsed here, so its output and exit status are the command's.
+
+#include "Commands.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace wem::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDrawingProgram = "wem-cli-draw";
+
+// Beside wem-cli in a build tree, else in the installed folder of the package's helper
+// programs relative to it.
+fs::path drawingProgram() {
+    std::error_code error;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path beside = folder / kDrawingProgram;
+    if (fs::is_regular_file(beside, error)) {
+        return beside;
+    }
+    return (folder / WEM_INSTALLED_DRAWING_FOLDER / kDrawingProgram).lexically_normal();
+}
+
+// The words that the drawing program parses into this invocation again: the data folder
+// found here, the command, its options (known once the command is named) and, after "--",
+// its operands (which may begin with "-").
+std::vector<std::string> wordsOf(const char* command, const Invocation& invocation) {
+    std::vector<std::string> words = {"--data=" + invocation.dataFolder, command};
+    for (const auto& [name, value] : invocation.options) {
+        if (name != "--data") {
+            words.push_back(value.empty() ? name : name + "=" + value);
+        }
+    }
+    words.emplace_back("--");
+    words.insert(words.end(), invocation.operands.begin(), invocation.operands.end());
+    return words;
+}
+
+int runInDrawingProgram(const char* command, const Invocation& invocation) {
+    const std::string program = drawingProgram().string();
+    std::vector<std::string> words = wordsOf(command, invocation);
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    throw InputError("cannot start the drawing program " + program + ": " + std::strerror(errno));
+}
+
+} // namespace
+
+int RunRender(const Invocation& invocation) {
+    return runInDrawingProgram(kRenderCommand.name, invocation);
+}
+
+int RunAnimate(const Invocation& invocation) {
+    return runInDrawingProgram(kAnimateCommand.name, invocation);
+}
+
+} // namespace wem::cli
