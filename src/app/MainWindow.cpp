@@ -8,6 +8,7 @@
 #include "export/BitmapExport.h"
 #include "game/AboutBox.h"
 #include "game/CommandFileDialogs.h"
+#include "game/DialogFolder.h"
 #include "game/FileDialogs.h"
 #include "game/GameFile.h"
 #include "game/HelpFile.h"
@@ -33,6 +34,7 @@
 #include "model/ItemFormat.h"
 #include "model/MapDefinition.h"
 #include "model/TextFile.h"
+#include "ordermarks/OrderMarksOverlay.h"
 #include "orders/OrderExchange.h"
 #include "orders/OrdersPanel.h"
 #include "orders/PasteCommand.h"
@@ -467,7 +469,7 @@ void MainWindow::createRulesChoice() {
     m_rulesMenu = new RulesMenu(mnuGame, this);
     lblRules = new QLabel;
     lblRules->setObjectName(QStringLiteral("lblRules"));
-    statusBar()->insertPermanentWidget(0, lblRules);
+    statusBar()->addPermanentWidget(lblRules);
     const auto apply = [this](Rules rules) {
         for (OrderLinesPanel* panel :
              {static_cast<OrderLinesPanel*>(fraOrders), static_cast<OrderLinesPanel*>(fraRetreats),
@@ -507,13 +509,18 @@ void MainWindow::createResultsPane() {
             [this](bool every) { windowSettings()->setValue(kReasonsUnderEveryLineKey, every); });
 }
 
-// Drawn over the map by picMap, never into the map: the place a click would pick, and the
-// unit being dragged.
+// Drawn over the map, never into the map: the place a click would pick, the unit being
+// dragged, and the entered orders.
 void MainWindow::createMapOverlays() {
     m_pointerOutline = new PointerOutline(
         *picMap, *m_mapInteraction, m_placeShapes, [this] { return checkedMapMode(); }, this);
     new DragSymbol(
         m_game, *m_mapInteraction, *picMap, [this] { return viewOptions().style; }, this);
+    m_orderMarks = new OrderMarksOverlay(
+        m_game, *picMap, {fraOrders, fraRetreats, fraAdjustments},
+        [this] { return checkedMapMode(); }, [this] { return viewOptions().style; });
+    mnuView->addAction(m_orderMarks->showAction());
+    connect(m_history, &UndoHistory::changed, m_orderMarks, &OrderMarksOverlay::refresh);
 }
 
 // Lines, clicks and drops that did nothing are explained in the status bar, and the place
@@ -527,8 +534,11 @@ void MainWindow::connectStatusLine() {
                 [this](const QString& line, const QString& verdict) {
                     m_status->explain(MarkedLineText(line, verdict));
                 });
-        // A resolution starts the next stage: what was explained before is over.
+        // A resolution starts the next stage, an entered or deleted line mends what the
+        // last one did not do: what was explained before is over (an entered line that the
+        // checks mark is explained after that).
         connect(panel, &OrderLinesPanel::resolved, m_status, [this] { m_status->explain({}); });
+        connect(panel, &OrderLinesPanel::linesChanged, m_status, [this] { m_status->explain({}); });
     }
     connect(fraRetreats, &OrderLinesPanel::linesDropped, m_status,
             [this](int count) { m_status->explain(LinesDroppedText(tr("retreat"), count)); });
@@ -538,8 +548,17 @@ void MainWindow::connectStatusLine() {
             [this](MapMode mode, int record) {
                 m_status->explain(ClickMissedText(m_game, mode, record));
             });
+    connect(m_mapInteraction, &MapInteraction::clickTaken, m_status,
+            [this] { m_status->explain({}); });
+    for (auto edited : {&MapInteraction::positionChanged, &MapInteraction::provinceEdited}) {
+        connect(m_mapInteraction, edited, m_status, [this] { m_status->explain({}); });
+    }
     connect(m_mapInteraction, &MapInteraction::fleetCoastChosen, m_status,
             [this](int record) { m_status->explain(FleetCoastText(m_game, record)); });
+    connect(m_mapInteraction, &MapInteraction::noDestination, m_status,
+            [this](const QString& unit, int record) {
+                m_status->explain(NoDestinationText(m_game, unit, record));
+            });
     connect(m_mapInteraction, &MapInteraction::dropRefused, m_status, [this](int unit, int record) {
         m_status->explain(DropRefusedText(m_game, unit, record));
     });
@@ -598,6 +617,8 @@ void MainWindow::createOutputCommands() {
             [this](int entered, int skipped, int firstLine, const QString& first) {
                 m_status->explain(ImportedText(entered, skipped, firstLine, first));
             });
+    connect(exchange, &OrderExchange::exported, this,
+            [this](const QString& path) { sayWritten(tr("the orders"), path); });
     connect(exchange, &OrderExchange::ordersImported, this,
             [this] { situationChanged(tr("Import")); });
     auto* paste = new PasteCommand(m_game, *fraOrders, questions, m_programFolder, this);
@@ -624,9 +645,9 @@ void MainWindow::createOutputCommands() {
     connect(mnuFileAnimateMove, &QAction::enabledChanged, mnuFileExportAnimation,
             &QAction::setEnabled);
     connect(mnuFileExportAnimation, &QAction::triggered, this, [this] {
-        ExportAnimation(m_game, viewOptions(), m_programFolder,
-                        SeededUniformRandom(std::random_device{}()), *m_questions,
-                        *m_commandFileChooser, this);
+        sayWritten(tr("the animation"), ExportAnimation(m_game, viewOptions(), m_programFolder,
+                                                        SeededUniformRandom(std::random_device{}()),
+                                                        *m_questions, *m_commandFileChooser, this));
     });
     connect(mnuFilePrint, &QAction::triggered, this, [this] {
         PrintCommand(this, picMap->image(), m_game, *m_questions, *m_printerChooser);
@@ -635,15 +656,23 @@ void MainWindow::createOutputCommands() {
         // The sentences go with the Results pane's choice of showing them under every line.
         const std::optional<SeasonExplanation>& explanation = m_results->model().explanation();
         const bool reasons = m_results->reasonsForEveryLineAction()->isChecked() && explanation;
-        ExportText(m_game, *m_questions, *m_commandFileChooser, this, OpenInTextEditor,
-                   reasons ? &*explanation : nullptr);
+        sayWritten(tr("the report"),
+                   ExportText(m_game, *m_questions, *m_commandFileChooser, this, OpenInTextEditor,
+                              reasons ? &*explanation : nullptr));
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this] {
-        ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder}, *m_questions,
-                     *m_commandFileChooser, ChooseResolution, this);
+        sayWritten(tr("the map"),
+                   ExportBitmap({picMap->image(), m_game, viewOptions(), m_programFolder},
+                                *m_questions, *m_commandFileChooser, ChooseResolution, this));
     });
     connect(mnuEditCopyText, &QAction::triggered, this, [this] { CopyText(m_game); });
     connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap->image()); });
+}
+
+void MainWindow::sayWritten(const QString& what, const std::optional<QString>& path) {
+    if (path) {
+        m_status->explain(ExportedText(what, *path));
+    }
 }
 
 MapMode MainWindow::checkedMapMode() const {
@@ -690,6 +719,8 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     RestoreDocks(*this, *windowSettings());
     m_results->reasonsForEveryLineAction()->setChecked(
         windowSettings()->value(kReasonsUnderEveryLineKey, false).toBool());
+    m_orderMarks->readSettings(*windowSettings());
+    DialogFolder::read(*windowSettings());
     m_fitter->openAt(ReadWindowState(*windowSettings()));
     return true;
 }
@@ -824,6 +855,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         WriteSettings();
     }
     SaveDocks(*this, *windowSettings());
+    m_orderMarks->writeSettings(*windowSettings());
+    DialogFolder::write(*windowSettings());
     WriteWindowState(*windowSettings(), m_fitter->state());
     m_recovery->closeCleanly();
     if (m_helpWindow != nullptr) {
@@ -850,6 +883,7 @@ void MainWindow::RedrawMap() {
         m_questions->tell(error.toStdString(), Questions::Icon::Critical);
     }
     m_lastDrawError = error;
+    m_orderMarks->refresh();
     m_fitter->showPanel(!options.viewOnly);
     mnuGame->menuAction()->setEnabled(!options.viewOnly);
     mnuFileAnimateMove->setEnabled(m_game.stage == "finished");
@@ -910,6 +944,7 @@ void MainWindow::RefreshPanels() {
     if (mnuGameEditProvinces->isChecked()) {
         ShowCentreOwnership();
     }
+    m_orderMarks->refresh();
 }
 
 void MainWindow::mnuGameEditUnits_Click() {
@@ -990,9 +1025,7 @@ void MainWindow::mnuFileSave_Click() {
 }
 
 void MainWindow::mnuFileSaveAs_Click() {
-    const QString folder =
-        m_fileName.isEmpty() ? QDir::currentPath() : QFileInfo(m_fileName).absolutePath();
-    const QString proposed = QDir(folder).filePath(qs(ProposedGameFileName(m_game)));
+    const QString proposed = QDir(DialogFolder::start()).filePath(qs(ProposedGameFileName(m_game)));
     const std::optional<QString> path =
         m_fileChooser->chooseGameToSave(this, GameFileFilterIndex(m_fileName), proposed);
     if (path && writeGameFileTo(*path)) {
@@ -1010,9 +1043,7 @@ bool MainWindow::writeGameFileTo(const QString& path) {
     }
     rememberFileSituation();
     m_history->saved();
-    if (const std::string note = SavedWithoutLinesNote(m_game); !note.empty()) {
-        m_status->explain(QString::fromStdString(note));
-    }
+    m_status->explain(QString::fromStdString(SavedWithoutLinesNote(m_game)));
     return true;
 }
 
@@ -1082,6 +1113,7 @@ void MainWindow::setFileName(const QString& path) {
 
 void MainWindow::showFileName(const QString& path) {
     m_fileName = path;
+    DialogFolder::setGameFile(path);
     lblFileName->setText(path);
 }
 
@@ -1090,6 +1122,7 @@ void MainWindow::setCaptionFromTitle() {
 }
 
 void MainWindow::afterSituationChange() {
+    m_status->explain({});
     RedrawMap();
     SetStageMenus();
     RefreshPanels();

@@ -49,6 +49,7 @@ class MapInteraction;
 class MapPicture;
 class MapView;
 class OrdersPanel;
+class OrderMarksOverlay;
 class PointerOutline;
 class PositionEditors;
 class PrinterChooser;
@@ -150,6 +151,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // An export's file, named in the status bar; nothing when none was written.
+    void sayWritten(const QString& what, const std::optional<QString>& path);
     void createActions();
     void createRecentFiles();
     void createMenus();
@@ -314,6 +317,7 @@ private:
     StatusLine* m_status;
     ResultsPane* m_results;
     PointerOutline* m_pointerOutline;
+    OrderMarksOverlay* m_orderMarks;
     QWidget* m_panelPlace;
     QScrollArea* m_panelArea;
     OrdersPanel* fraOrders;
