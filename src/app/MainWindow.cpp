@@ -4,6 +4,7 @@
 #include "animation/AnimationPlayer.h"
 #include "document/GameDocument.h"
 #include "editors/PositionEditors.h"
+#include "game/DialogFolder.h"
 #include "game/FileCommands.h"
 #include "game/HelpMenu.h"
 #include "game/NamesDialog.h"
@@ -20,6 +21,7 @@
 #include "map/PointerOutline.h"
 #include "map/ZoomActions.h"
 #include "model/ItemFormat.h"
+#include "ordermarks/OrderMarksOverlay.h"
 #include "orders/OrderExchange.h"
 #include "orders/OrdersPanel.h"
 #include "orders/PasteCommand.h"
@@ -299,7 +301,24 @@ void MainWindow::createMapOverlays() {
         m_document->game(), *m_mapInteraction, *mapPicture(),
         [this] { return m_mapOptions->viewOptions().style; }, this);
     m_display->setShowsFrames([this] { return m_animation->isPlaying(); });
+    createOrderMarks();
     m_explanations->explainMap(*m_mapInteraction, *m_pointerOutline);
+    m_explanations->explainOutput(*m_output);
+}
+
+// The entered orders, drawn over the map while View > Show orders is checked; they follow
+// the map, the panels and every step.
+void MainWindow::createOrderMarks() {
+    m_orderMarks = new OrderMarksOverlay(
+        m_document->game(), *mapPicture(),
+        {m_stages->ordersPanel(), m_stages->retreatsPanel(), m_stages->adjustmentsPanel()},
+        [this] { return m_stages->checkedMapMode(); },
+        [this] { return m_mapOptions->viewOptions().style; });
+    mnuView->addAction(m_orderMarks->showAction());
+    connect(m_display, &MapDisplay::redrawn, m_orderMarks, &OrderMarksOverlay::refresh);
+    connect(m_stages, &StagePanels::panelsRefreshed, m_orderMarks, &OrderMarksOverlay::refresh);
+    connect(m_document, &GameDocument::savedStateChanged, m_orderMarks,
+            &OrderMarksOverlay::refresh);
 }
 
 // The caption, the file label, the Results pane and what View only hides follow the
@@ -355,6 +374,8 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     RestoreDocks(*this, *windowSettings());
     m_results->reasonsForEveryLineAction()->setChecked(
         windowSettings()->value(kReasonsUnderEveryLineKey, false).toBool());
+    m_orderMarks->readSettings(*windowSettings());
+    DialogFolder::read(*windowSettings());
     m_fitter->openAt(ReadWindowState(*windowSettings()));
     return true;
 }
@@ -401,6 +422,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         WriteSettings();
     }
     SaveDocks(*this, *windowSettings());
+    m_orderMarks->writeSettings(*windowSettings());
+    DialogFolder::write(*windowSettings());
     WriteWindowState(*windowSettings(), m_fitter->state());
     m_document->recovery()->closeCleanly();
     m_help->closeHelp();

@@ -31,6 +31,7 @@ class MapInteraction;
 class MapOptionsMenu;
 class MapPicture;
 class MapView;
+class OrderMarksOverlay;
 class OutputCommands;
 class PointerOutline;
 class PositionEditors;
@@ -101,6 +102,7 @@ private:
     void createCentralWidget();
     void createMapInteraction();
     void createMapOverlays();
+    void createOrderMarks();
     void createResultsPane();
     void connectDocument();
     void connectOrderCommands();
@@ -135,6 +137,7 @@ private:
     HelpMenu* m_help;
     MapInteraction* m_mapInteraction;
     PointerOutline* m_pointerOutline;
+    OrderMarksOverlay* m_orderMarks;
     ResultsPane* m_results;
     StatusLine* m_status;
     StatusExplanations* m_explanations;

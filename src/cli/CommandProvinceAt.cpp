@@ -3,6 +3,7 @@
 #include "model/BmpHeader.h"
 #include "model/DataFolder.h"
 #include "model/ProvinceAt.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 
 #include <charconv>
@@ -72,7 +73,7 @@ MapPixel readPixel(const std::string& line, std::size_t number, MapSize size) {
     const std::optional<int> x = pair.size() == 2 ? wholeNumber(pair[0]) : std::nullopt;
     const std::optional<int> y = pair.size() == 2 ? wholeNumber(pair[1]) : std::nullopt;
     if (!x || !y) {
-        throw InputError(where + "\"" + line + "\" is not two whole numbers X Y");
+        throw InputError(where + "\"" + PrintableText(line) + "\" is not two whole numbers X Y");
     }
     if (*x < 0 || *y < 0 || *x >= size.width || *y >= size.height) {
         throw InputError(where + "pixel " + std::to_string(*x) + " " + std::to_string(*y) +
@@ -92,16 +93,33 @@ std::vector<MapPixel> readPixels(MapSize size) {
     return pixels;
 }
 
-// wem-cli province-at: for each "X Y" line of stdin, the location the window's hit test
-// gives for a click at the centre of map pixel (X, Y), one abbreviation a line.
+// --for: what the click is to pick, as the window's press awaits it.
+ClickTarget targetOption(const Invocation& invocation) {
+    const std::string target = invocation.value("--for", "any");
+    if (target == "any") {
+        return ClickTarget::AnyRecord;
+    }
+    if (target == "army") {
+        return ClickTarget::ArmyDestination;
+    }
+    if (target == "fleet") {
+        return ClickTarget::FleetDestination;
+    }
+    throw InputError("--for takes any, army or fleet");
+}
+
+// wem-cli province-at [--for any|army|fleet]: for each "X Y" line of stdin, the location
+// the window's hit test gives for a click at the centre of map pixel (X, Y), one
+// abbreviation a line.
 int runProvinceAt(const Invocation& invocation) {
+    const ClickTarget target = targetOption(invocation);
     const Game game = LoadMapWithBitmaps(invocation.dataFolder);
     const MapSize size = bitmapSize(invocation.dataFolder);
     const std::optional<ProvinceIndex> index = usableIndex(invocation.dataFolder, game);
     for (const MapPixel& pixel : readPixels(size)) {
         const float u = (static_cast<float>(pixel.x) + 0.5F) / static_cast<float>(size.width);
         const float v = (static_cast<float>(pixel.y) + 0.5F) / static_cast<float>(size.height);
-        const int found = ProvinceAt(game, index ? &*index : nullptr, ClickTarget::AnyRecord, u, v);
+        const int found = ProvinceAt(game, index ? &*index : nullptr, target, u, v);
         std::cout << game.provinces[found].abbrev << '\n';
     }
     return kExitOk;
@@ -113,6 +131,10 @@ const Command kProvinceAtCommand = {
     .name = "province-at",
     .operands = "",
     .summary = "Prints the location a click gives, for each \"X Y\" map pixel on stdin.",
+    .options =
+        {
+            {"--for", "any|army|fleet", "any location (default), or a move's destination"},
+        },
     .run = runProvinceAt,
 };
 

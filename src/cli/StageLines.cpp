@@ -19,7 +19,7 @@ void enterLines(SortedList& list, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         const std::string reason = unstorableTextReason(line);
         if (!reason.empty()) {
-            throw InputError(reason + ": " + line);
+            throw InputError(reason + ": " + PrintableText(line));
         }
         EnterLine(list, line);
     }

@@ -107,7 +107,9 @@ TEST_F(MainWindowTest, MenusListTheirItemsInOrderWithAccelerators) {
             "mnuShowCentreOwners Show centre &owners", "mnuMapViewOnly &View only", "-",
             "mnuMapUnitColours Unit colours", "-", "mnuMapFitToWindow &Fit to window",
             "mnuMapActualSize &Actual size", "mnuMapZoomIn Zoom &in", "mnuMapZoomOut Zoom o&ut"}));
-    EXPECT_EQ(entries(menu("mnuView")), (std::vector<std::string>{"mnuViewResults &Results"}));
+    EXPECT_EQ(
+        entries(menu("mnuView")),
+        (std::vector<std::string>{"mnuViewResults &Results", "mnuViewShowOrders Show &orders"}));
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsActThroughTheMenuItems) {

@@ -8,6 +8,7 @@
 #include "model/ProvinceIndex.h"
 #include "model/TextFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -94,6 +95,52 @@ TEST_F(WemCliProvinceAt, GivesTheLocationOfEachPixelAsTheWindowsHitTestDoes) {
     EXPECT_EQ(lines, (std::vector<std::string>{"spa.n", "spa.n", "stp.s", "bul.e", "spa"}));
 }
 
+// --for picks as the window's presses do; an army's destination is never a coast, over a
+// grid of pixels across the whole map.
+TEST_F(WemCliProvinceAt, ForGivesWhatAnArmyOrAFleetPicks) {
+    const std::string points = pixelOf("spa.n", MapPoint::Unit) + "\n" +
+                               pixelOf("spa", MapPoint::Label) + "\n" +
+                               pixelOf("bul.e", MapPoint::Label) + "\n";
+    struct Case {
+        const char* target;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"any", {"spa.n", "spa", "bul.e"}},
+        {"army", {"spa", "spa", "bul"}},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        const RunResult result = runCli(folder, {"province-at", "--for", c.target}, points);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(SplitLines(result.out), c.expected) << c.target;
+    }
+    const RunResult fleet = runCli(folder, {"province-at", "--for=fleet"}, points);
+    ASSERT_EQ(fleet.status, 0) << fleet.err;
+    for (const std::string& line : SplitLines(fleet.out)) {
+        EXPECT_TRUE(IsCoast(line)) << line;
+    }
+
+    std::string grid;
+    for (int y = 0; y < index.height; y += 3) {
+        for (int x = 0; x < index.width; x += 3) {
+            grid += std::to_string(x) + " " + std::to_string(y) + "\n";
+        }
+    }
+    const RunResult army = runCli(folder, {"province-at", "--for", "army"}, grid);
+    ASSERT_EQ(army.status, 0) << army.err;
+    const std::vector<std::string> found = SplitLines(army.out);
+    EXPECT_EQ(found.size(), static_cast<std::size_t>(lineCount(grid)));
+    EXPECT_EQ(
+        std::count_if(found.begin(), found.end(), [](const std::string& l) { return IsCoast(l); }),
+        0);
+
+    const RunResult bad = runCli(folder, {"province-at", "--for", "navy"}, points);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "wem-cli: error: --for takes any, army or fleet\n");
+    EXPECT_EQ(bad.out, "");
+}
+
 TEST_F(WemCliProvinceAt, WithoutAUsableProvincePictureUsesTheNearestPoint) {
     const auto [x, y] = pixelWhereThePointsMislead();
     const std::string nearest =
@@ -158,7 +205,8 @@ TEST_F(WemCliProvinceAt, BadInputPrintsNothingAndNamesTheLine) {
     TempFolder folder;
     const RunResult extra = runCli(folder, {"province-at", "5"}, "1 1\n");
     EXPECT_EQ(extra.status, 2);
-    EXPECT_EQ(extra.err, "wem-cli: error: usage: wem-cli [--data DIR] province-at\n");
+    EXPECT_EQ(extra.err,
+              "wem-cli: error: usage: wem-cli [--data DIR] province-at [--for any|army|fleet]\n");
 }
 
 TEST(WemCliMapCheck, PrintsEveryHitShareAndEachProblem) {

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation/FramePainter.h"
 
+#include "animation/FrameMarks.h"
 #include "view/Fonts.h"
 #include "view/RedrawMap.h"
-#include "view/Shapes.h"
 
 namespace wem::app {
 
 namespace {
-
-constexpr Colour kBlack = Rgb(0, 0, 0);
 
 // The animation's count boxes never show the difference to the units.
 Game countsWithoutUnitDifference(const Game& season) {
@@ -55,54 +53,12 @@ const QImage& FramePainter::paint(const Frame& frame, const ViewOptions& options
         return m_frame.image();
     }
     m_frame = frame.finalOwners ? m_finalBackground : m_startBackground;
-    m_frame.setForeColour(kBlack);
-    m_frame.setFillColour(kBlack);
-    m_frame.setFillSolid(true);
-    for (const SupportMark& mark : frame.supports) {
-        drawSupport(mark);
-    }
-    for (const FrameLine& convoy : frame.convoys) {
-        m_frame.setDrawWidth(convoy.width);
-        m_frame.line(convoy.from.x * m_frame.scaleWidth(), convoy.from.y * m_frame.scaleHeight(),
-                     convoy.to.x * m_frame.scaleWidth(), convoy.to.y * m_frame.scaleHeight(),
-                     convoy.colour);
-    }
-    drawUnits(frame);
+    DrawFrameMarks(m_frame, frame, m_finalSituation, m_options->style);
     if (options.showCentreCount) {
         view::DrawCentreCounts(m_frame, frame.finalOwners ? m_finalSituation : m_startSituation,
                                options);
     }
     return m_frame.image();
-}
-
-// The line to the supported unit, then a thick ring of the same colour around it that the
-// unit itself covers when it is drawn.
-void FramePainter::drawSupport(const SupportMark& mark) {
-    const FrameLine& line = mark.line;
-    const double sw = m_frame.scaleWidth();
-    const double sh = m_frame.scaleHeight();
-    m_frame.setDrawWidth(line.width);
-    m_frame.line(line.from.x * sw, line.from.y * sh, line.to.x * sw, line.to.y * sh, line.colour);
-    m_frame.setDrawWidth(kSupportHaloWidth);
-    m_frame.setForeColour(line.colour);
-    if (mark.armyHalo) {
-        m_frame.circle(mark.haloAt.x * sw, mark.haloAt.y * sh, kArmyHaloRadiusTwips);
-    } else {
-        view::FillTriangle(m_frame, mark.haloAt.x * sw, mark.haloAt.y * sh, kFleetHaloCornerTwips);
-    }
-    m_frame.setForeColour(kBlack);
-}
-
-void FramePainter::drawUnits(const Frame& frame) {
-    for (const FrameUnit& unit : frame.units) {
-        if (unit.army) {
-            view::DrawArmy(m_frame, m_finalSituation, m_options->style, unit.at.x, unit.at.y,
-                           unit.country, 1.0f);
-        } else {
-            view::DrawFleet(m_frame, m_finalSituation, m_options->style, unit.at.x, unit.at.y,
-                            unit.country, 1.0f);
-        }
-    }
 }
 
 } // namespace wem::app

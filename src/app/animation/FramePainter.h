@@ -33,8 +33,6 @@ public:
 
 private:
     void drawBackgrounds(const ViewOptions& options);
-    void drawSupport(const SupportMark& mark);
-    void drawUnits(const Frame& frame);
 
     QString m_dataFolder;
     // The options the backgrounds were drawn with; none before the first paint.

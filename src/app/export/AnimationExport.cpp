@@ -27,22 +27,23 @@ QStringList AnimationFileFilters() {
             QStringLiteral("All files: *.* (*)")};
 }
 
-void ExportAnimation(const Game& season, const ViewOptions& options, const QString& dataFolder,
-                     const UniformRandom& random, Questions& questions, CommandFileChooser& chooser,
-                     QWidget* parent) {
+std::optional<QString> ExportAnimation(const Game& season, const ViewOptions& options,
+                                       const QString& dataFolder, const UniformRandom& random,
+                                       Questions& questions, CommandFileChooser& chooser,
+                                       QWidget* parent) {
     const FileDialogRequest request{
         CommandDialogTitle(" Export Animation"), AnimationFileFilters(),
         QString::fromStdString(ProposedOutputFileName(season, ".webp"))};
     const std::optional<QString> path = chooser.chooseFileToSave(parent, request);
     if (!path) {
-        return;
+        return std::nullopt;
     }
     const std::optional<AnimationFormat> format = AnimationFormatFor(*path);
     if (!format) {
         tellNotWritten(questions, *path,
                        QStringLiteral("the name must end in .webp (animated WebP) or in .png "
                                       "or .apng (animated PNG)"));
-        return;
+        return std::nullopt;
     }
     SeasonFrames frames(season, dataFolder, random);
     QProgressDialog progress(
@@ -61,6 +62,10 @@ void ExportAnimation(const Game& season, const ViewOptions& options, const QStri
         result.outcome == AnimationFileResult::Outcome::NotWritten) {
         tellNotWritten(questions, *path, result.error);
     }
+    if (result.outcome != AnimationFileResult::Outcome::Written) {
+        return std::nullopt;
+    }
+    return path;
 }
 
 } // namespace wem::app

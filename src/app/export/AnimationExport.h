@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -26,9 +27,10 @@ QStringList AnimationFileFilters();
 // file (proposing "s02.webp" after Spring 1902) and writes the animation there as animated
 // WebP, or animated PNG for a name ending in .png or .apng. Cancel in the dialog or during
 // the writing leaves nothing behind; a name of another kind, a season that cannot be
-// animated and a file that cannot be written are reported.
-void ExportAnimation(const Game& season, const ViewOptions& options, const QString& dataFolder,
-                     const UniformRandom& random, Questions& questions, CommandFileChooser& chooser,
-                     QWidget* parent);
+// animated and a file that cannot be written are reported. The file written, if any.
+std::optional<QString> ExportAnimation(const Game& season, const ViewOptions& options,
+                                       const QString& dataFolder, const UniformRandom& random,
+                                       Questions& questions, CommandFileChooser& chooser,
+                                       QWidget* parent);
 
 } // namespace wem::app

@@ -86,24 +86,26 @@ std::optional<int> ChooseResolution(QWidget* parent, QSize mapSize) {
     return items.indexOf(chosen) + 1;
 }
 
-void ExportBitmap(const ShownMap& map, Questions& questions, CommandFileChooser& chooser,
-                  const ResolutionChooser& chooseResolution, QWidget* parent) {
+std::optional<QString> ExportBitmap(const ShownMap& map, Questions& questions,
+                                    CommandFileChooser& chooser,
+                                    const ResolutionChooser& chooseResolution, QWidget* parent) {
     const FileDialogRequest request{
         CommandDialogTitle(" Export Bitmap"), BitmapFileFilters(),
         QString::fromStdString(ProposedOutputFileName(map.game, ".bmp"))};
     const std::optional<QString> path = chooser.chooseFileToSave(parent, request);
     if (!path) {
-        return;
+        return std::nullopt;
     }
     if (!IsPngFileName(*path)) {
         if (const auto reason = SaveBitmap(map.image, *path)) {
             tellNotWritten(questions, *path, *reason);
+            return std::nullopt;
         }
-        return;
+        return path;
     }
     const std::optional<int> resolution = chooseResolution(parent, map.image.size());
     if (!resolution) {
-        return;
+        return std::nullopt;
     }
     QImage image;
     std::optional<QString> reason = drawAt(map, *resolution, image);
@@ -112,7 +114,9 @@ void ExportBitmap(const ShownMap& map, Questions& questions, CommandFileChooser&
     }
     if (reason) {
         tellNotWritten(questions, *path, *reason);
+        return std::nullopt;
     }
+    return path;
 }
 
 void CopyMap(const QImage& map) {

@@ -48,9 +48,10 @@ std::optional<int> ChooseResolution(QWidget* parent, QSize mapSize);
 
 // Asks for a file (proposing "a05.bmp" after Autumn 1905) and saves the map there: the
 // image on screen as a BMP, or as a PNG at the resolution asked for (at 2 the situation is
-// drawn again). Cancel does nothing; a failure to write is reported.
-void ExportBitmap(const ShownMap& map, Questions& questions, CommandFileChooser& chooser,
-                  const ResolutionChooser& chooseResolution, QWidget* parent);
+// drawn again). Cancel does nothing; a failure to write is reported. The file written, if any.
+std::optional<QString> ExportBitmap(const ShownMap& map, Questions& questions,
+                                    CommandFileChooser& chooser,
+                                    const ResolutionChooser& chooseResolution, QWidget* parent);
 
 // Puts the map on the clipboard as a bitmap.
 void CopyMap(const QImage& map);

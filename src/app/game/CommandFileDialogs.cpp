@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/CommandFileDialogs.h"
 
+#include "game/DialogFolder.h"
 #include "model/Game.h"
 
 #include <QFileDialog>
@@ -11,6 +12,7 @@ namespace {
 
 std::optional<QString> runDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(DialogFolder::start());
     dialog.setNameFilters(request.filters);
     if (!request.filters.isEmpty()) {
         dialog.selectNameFilter(request.filters.front());
@@ -21,6 +23,7 @@ std::optional<QString> runDialog(QFileDialog& dialog, const FileDialogRequest& r
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
+    DialogFolder::remember(dialog.selectedFiles().front());
     return dialog.selectedFiles().front();
 }
 

@@ -2,6 +2,7 @@
 #include "game/FileCommands.h"
 
 #include "document/GameDocument.h"
+#include "game/DialogFolder.h"
 #include "game/ProposedFileName.h"
 #include "game/Questions.h"
 #include "game/RecentFiles.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QStyle>
 
@@ -33,8 +33,10 @@ FileCommands::FileCommands(QMenu& fileMenu, GameDocument& document, QWidget* dia
       m_fileDialogs(std::make_unique<GameFileDialogs>()), m_fileChooser(m_fileDialogs.get()) {
     createActions(fileMenu);
     createRecentFiles(fileMenu);
-    connect(&m_document, &GameDocument::fileChanged, this,
-            [this] { mnuFileSave->setEnabled(m_document.saveEnabled()); });
+    connect(&m_document, &GameDocument::fileChanged, this, [this] {
+        mnuFileSave->setEnabled(m_document.saveEnabled());
+        DialogFolder::setGameFile(m_document.fileName());
+    });
 }
 
 FileCommands::~FileCommands() = default;
@@ -120,13 +122,11 @@ void FileCommands::mnuFileSave_Click() {
 }
 
 void FileCommands::mnuFileSaveAs_Click() {
-    const QString& fileName = m_document.fileName();
-    const QString folder =
-        fileName.isEmpty() ? QDir::currentPath() : QFileInfo(fileName).absolutePath();
     const QString proposed =
-        QDir(folder).filePath(QString::fromStdString(ProposedGameFileName(m_document.game())));
-    const std::optional<QString> path =
-        m_fileChooser->chooseGameToSave(m_dialogParent, GameFileFilterIndex(fileName), proposed);
+        QDir(DialogFolder::start())
+            .filePath(QString::fromStdString(ProposedGameFileName(m_document.game())));
+    const std::optional<QString> path = m_fileChooser->chooseGameToSave(
+        m_dialogParent, GameFileFilterIndex(m_document.fileName()), proposed);
     if (path && m_document.saveTo(*path)) {
         m_document.savedAs(*path);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/FileDialogs.h"
 
+#include "game/DialogFolder.h"
 #include "model/Game.h"
 
 #include <QCheckBox>
@@ -45,6 +46,7 @@ std::optional<OpenChoice> GameFileDialogs::chooseGameToOpen(QWidget* parent, int
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDirectory(DialogFolder::start());
     setFilters(dialog, filterIndex);
     auto* readOnly = new QCheckBox(QObject::tr("Open as &read-only"), &dialog);
     readOnly->setObjectName(QStringLiteral("chkReadOnly"));
@@ -54,6 +56,7 @@ std::optional<OpenChoice> GameFileDialogs::chooseGameToOpen(QWidget* parent, int
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
+    DialogFolder::remember(dialog.selectedFiles().front());
     return OpenChoice{dialog.selectedFiles().front(), readOnly->isChecked()};
 }
 
@@ -68,6 +71,7 @@ std::optional<QString> GameFileDialogs::chooseGameToSave(QWidget* parent, int fi
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
+    DialogFolder::remember(dialog.selectedFiles().front());
     return dialog.selectedFiles().front();
 }
 

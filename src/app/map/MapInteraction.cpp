@@ -71,33 +71,46 @@ void MapInteraction::routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifier
         BeginUnitDrag(at);
         return;
     }
-    const ClickTarget target = leftClickTarget(mode);
-    const int province = ProvinceAt(at, target);
+    const ClickPick pick = leftClickTarget(mode);
+    const int province = ProvinceAt(at, pick);
     if (province == 0) {
         if (mode != MapMode::SeasonFinished) {
             emit clickMissed(mode, 0);
         }
         return;
     }
-    if (!routeToPanel(mode, modifiers, province)) {
+    switch (routeToPanel(mode, modifiers, province)) {
+    case OrderClick::Written:
+        emit clickTaken();
+        if (pick.target == ClickTarget::FleetDestination &&
+            IsCoast(m_game.provinces[province].abbrev)) {
+            emit fleetCoastChosen(province);
+        }
+        break;
+    case OrderClick::NoUnit:
         emit clickMissed(mode, province);
-    } else if (target == ClickTarget::FleetDestination &&
-               IsCoast(m_game.provinces[province].abbrev)) {
-        emit fleetCoastChosen(province);
+        break;
+    case OrderClick::OwnProvince: {
+        const int unit = FindUnitAt(m_game, m_panels.orders->entry().clickedLocation);
+        emit noDestination(unit != 0 ? unitName(m_game.units[unit]) : QString(), province);
+        break;
+    }
     }
 }
 
-// True when the panel took the click (a season finished takes none and misses none).
-bool MapInteraction::routeToPanel(MapMode mode, Qt::KeyboardModifiers modifiers, int province) {
+// A season finished takes no press and misses none.
+OrderClick MapInteraction::routeToPanel(MapMode mode, Qt::KeyboardModifiers modifiers,
+                                        int province) {
+    const auto written = [](bool took) { return took ? OrderClick::Written : OrderClick::NoUnit; };
     switch (mode) {
     case MapMode::EnterOrders:
         return m_panels.orders->AddClickToOrder(province, shiftState(modifiers));
     case MapMode::EnterRetreats:
-        return m_panels.retreats->AddClickToRetreat(province);
+        return written(m_panels.retreats->AddClickToRetreat(province));
     case MapMode::EnterAdjustments:
-        return m_panels.adjustments->AddClickToAdjustment(province);
+        return written(m_panels.adjustments->AddClickToAdjustment(province));
     default:
-        return true;
+        return OrderClick::Written;
     }
 }
 
@@ -125,10 +138,14 @@ void MapInteraction::MapMouseUp() {
 void MapInteraction::MapDoubleClick() {
     switch (m_mode()) {
     case MapMode::EnterOrders:
-        m_panels.orders->MapDoubleClick();
+        if (m_panels.orders->MapDoubleClick()) {
+            emit clickTaken();
+        }
         break;
     case MapMode::EnterRetreats:
-        m_panels.retreats->MapDoubleClick();
+        if (m_panels.retreats->MapDoubleClick()) {
+            emit clickTaken();
+        }
         break;
     case MapMode::EnterAdjustments:
         m_panels.adjustments->ToggleArmyFleet();
@@ -138,24 +155,23 @@ void MapInteraction::MapDoubleClick() {
     }
 }
 
-int MapInteraction::ProvinceAt(QPointF at, ClickTarget target,
+int MapInteraction::ProvinceAt(QPointF at, const ClickPick& pick,
                                const std::function<void()>& afterEachProvince) const {
     if (picMap->scaleWidth() <= 0 || picMap->scaleHeight() <= 0) {
         return 0;
     }
-    return wem::ProvinceAt(m_game, m_index, target,
-                           static_cast<float>(at.x() / picMap->scaleWidth()),
+    return wem::ProvinceAt(m_game, m_index, pick, static_cast<float>(at.x() / picMap->scaleWidth()),
                            static_cast<float>(at.y() / picMap->scaleHeight()), afterEachProvince);
 }
 
-ClickTarget MapInteraction::pointerTarget(MapMode mode) const {
+ClickPick MapInteraction::pointerTarget(MapMode mode) const {
     if (DragFrom != 0 && DragUnit != 0 && m_game.units[DragUnit].type == "F") {
         return ClickTarget::FleetDestination;
     }
     return leftClickTarget(mode);
 }
 
-ClickTarget MapInteraction::leftClickTarget(MapMode mode) const {
+ClickPick MapInteraction::leftClickTarget(MapMode mode) const {
     switch (mode) {
     case MapMode::EnterOrders:
         return m_panels.orders->nextClickTarget();

@@ -8,6 +8,7 @@
 
 #include "map/MapMode.h"
 #include "model/ProvinceAt.h"
+#include "orders/AddClickToOrder.h"
 
 #include <QObject>
 #include <QPointF>
@@ -62,14 +63,14 @@ public:
 
     // The hit test; afterEachProvince runs after each province record of a nearest-point
     // scan (a drag lets pending events be handled there).
-    int ProvinceAt(QPointF at, ClickTarget target = ClickTarget::AnyRecord,
+    int ProvinceAt(QPointF at, const ClickPick& pick = ClickTarget::AnyRecord,
                    const std::function<void()>& afterEachProvince = {}) const;
     // What a left press in the mode picks now: a fleet's destination while a panel awaits
     // one, else any record.
-    ClickTarget leftClickTarget(MapMode mode) const;
+    ClickPick leftClickTarget(MapMode mode) const;
     // What the place under the pointer is to the press it awaits: the drop of a dragged
     // fleet picks a fleet's destination, any other press as leftClickTarget says.
-    ClickTarget pointerTarget(MapMode mode) const;
+    ClickPick pointerTarget(MapMode mode) const;
     void BeginUnitDrag(QPointF at);
     void DragUnitOver(QPointF at);
     void EndUnitDrag();
@@ -91,8 +92,14 @@ signals:
     // A left press that gave the awaited line or drag nothing: no unit (or no dislodged
     // unit, or nothing to adjust) at the location `record`, 0 when no location was hit.
     void clickMissed(MapMode mode, int record);
+    // A left press or a double click gave the awaited line what it was made for.
+    void clickTaken();
     // A left press picked a coast as a fleet's destination.
     void fleetCoastChosen(int record);
+    // A destination was awaited and the press at the location `record` was in the
+    // province of that destination's unit (named as in the line, "A(spa)"): nothing was
+    // written.
+    void noDestination(const QString& unit, int record);
     // A dragged unit is over `at` (twips); the drag ended (dropped or refused).
     void unitDragged(int unit, QPointF at);
     void dragEnded();
@@ -106,7 +113,7 @@ private:
     void routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifiers, QPointF at);
     void routeRightPress(MapMode mode, QPointF at);
     static QString unitName(const Unit& unit);
-    bool routeToPanel(MapMode mode, Qt::KeyboardModifiers modifiers, int province);
+    OrderClick routeToPanel(MapMode mode, Qt::KeyboardModifiers modifiers, int province);
 
     Game& m_game;
     const ProvinceIndex* m_index = nullptr;

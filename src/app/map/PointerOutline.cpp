@@ -5,6 +5,8 @@
 #include "map/MapPicture.h"
 #include "map/PlaceShapes.h"
 
+#include <QCursor>
+#include <QEvent>
 #include <QPalette>
 
 namespace wem::app {
@@ -38,6 +40,29 @@ PointerOutline::PointerOutline(MapPicture& picMap, const MapInteraction& interac
         m_pointer.reset();
         show(0);
     });
+    picMap.installEventFilter(this);
+}
+
+bool PointerOutline::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_picMap &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        followPointer();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// No move event comes when the map moves under a pointer that stands still.
+void PointerOutline::followPointer() {
+    if (!m_pointer) {
+        return;
+    }
+    const QPoint at = m_picMap.mapFromGlobal(QCursor::pos());
+    if (!m_picMap.rect().contains(at)) {
+        m_pointer.reset();
+        show(0);
+        return;
+    }
+    pointerAt(m_picMap.twipsToWidget().inverted().map(QPointF(at)));
 }
 
 void PointerOutline::pointerAt(QPointF at) {

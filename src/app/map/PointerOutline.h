@@ -4,7 +4,8 @@
 // While a press on the map picks a place (orders, retreats and adjustments being entered,
 // units or provinces being edited), the place that a click would pick now is outlined under
 // the pointer, by the hit test of the map's presses with the target the press awaits. The
-// outline goes when the pointer leaves the map or no press picks a place.
+// outline goes when the pointer leaves the map or no press picks a place, and follows the
+// pointer when the map moves or grows under it (a zoom with the keys, a scroll).
 
 #include "map/MapMode.h"
 
@@ -35,7 +36,11 @@ public:
 signals:
     void placeChanged(int record);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void followPointer();
     void pointerAt(QPointF at);
     void show(int record);
 

@@ -67,7 +67,9 @@ void OrderExchange::butExport_Click() {
     if (auto error = WriteFileAtomically(path->toStdString(), contents)) {
         m_questions().tell("The orders were not exported.\r" + error->message(),
                            Questions::Icon::Critical);
+        return;
     }
+    emit exported(*path);
 }
 
 // Each accepted line is put into the order box and entered as if typed.
@@ -87,7 +89,7 @@ void OrderExchange::butImport_Click() {
     const int entered = ImportOrders(
         m_game, SplitLines(DecodedText(std::get<std::string>(content))), m_panel, &skipped);
     emit imported(entered, skipped.count, skipped.firstLine,
-                  QString::fromStdString(skipped.firstText));
+                  QString::fromStdString(PrintableText(skipped.firstText)));
     emit ordersImported();
 }
 

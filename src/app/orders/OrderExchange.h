@@ -38,6 +38,8 @@ public:
 signals:
     // Import entered the order lines it found (none, perhaps).
     void ordersImported();
+    // Export wrote the orders to the file at `path`.
+    void exported(const QString& path);
     // Import has run: how many lines it entered and how many it skipped, with the first
     // skipped line's number in the file and its text.
     void imported(int entered, int skipped, int firstSkippedLine, const QString& firstSkipped);

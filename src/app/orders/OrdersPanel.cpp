@@ -143,24 +143,25 @@ void OrdersPanel::appendToken(const QString& token, bool awaitingUnitAfter) {
     m_entry.awaitingUnit = awaitingUnitAfter;
 }
 
-bool OrdersPanel::AddClickToOrder(int province, int shift) {
-    const std::string before = lineBox()->text().toStdString();
-    m_entry.text = before;
-    wem::AddClickToOrder(m_game, province, shift, m_entry);
+OrderClick OrdersPanel::AddClickToOrder(int province, int shift) {
+    m_entry.text = lineBox()->text().toStdString();
+    const OrderClick click = wem::AddClickToOrder(m_game, province, shift, m_entry);
     m_editor->setText(QString::fromStdString(m_entry.text));
-    return m_entry.text != before;
+    return click;
 }
 
-void OrdersPanel::MapDoubleClick() {
-    if (m_editor->hasText()) {
-        m_editor->append(QStringLiteral("hold "));
+bool OrdersPanel::MapDoubleClick() {
+    if (!m_editor->hasText()) {
+        return false;
     }
+    m_editor->append(QStringLiteral("hold "));
+    return true;
 }
 
 void OrdersPanel::butOrderOK_Click() {
     if (enter()) {
-        explainEntered();
         emit linesChanged(tr("Enter order"));
+        explainEntered();
     } else {
         explainNotEntered();
     }
@@ -198,7 +199,7 @@ LineCheck OrdersPanel::checkLines() const {
     return CheckOrderLines(m_game, m_game.orderList, m_rules);
 }
 
-ClickTarget OrdersPanel::nextClickTarget() const {
+ClickPick OrdersPanel::nextClickTarget() const {
     return NextClickTarget(lineBox()->text().toStdString(), m_entry.awaitingUnit);
 }
 

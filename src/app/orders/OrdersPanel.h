@@ -46,10 +46,11 @@ public:
     void endPaste();
 
     // A left click on the map at `province` with the keyboard state `shift` (1 Shift,
-    // 2 Ctrl). False when it gave the order box nothing: no unit there while one is awaited.
-    bool AddClickToOrder(int province, int shift);
+    // 2 Ctrl), and what it gave the order box.
+    OrderClick AddClickToOrder(int province, int shift);
     // The double click on the map: a hold for the unit in a box that is not blank.
-    void MapDoubleClick();
+    // True when it wrote to the box.
+    bool MapDoubleClick();
 
     void butOrderOK_Click();
     void butOrderCancel_Click();
@@ -58,7 +59,7 @@ public:
 
     const OrderEntry& entry() const { return m_entry; }
     // What the next map click picks: a fleet's destination once a fleet is written.
-    ClickTarget nextClickTarget() const;
+    ClickPick nextClickTarget() const;
 
     // The box starts the order of the unit (an index into game.units), as a click on it
     // does.

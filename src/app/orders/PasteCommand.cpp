@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orders/PasteCommand.h"
 
+#include "model/TextEncoding.h"
 #include "orders/CountryDialog.h"
 #include "orders/OrdersPanel.h"
 #include "orders/PasteFixes.h"
@@ -36,7 +37,7 @@ void PasteCommand::butPaste_Click() {
     const int entered = PasteOrders(m_game, text, country, fixes, m_questions(), m_panel, &skipped);
     m_panel.endPaste();
     emit pasted(entered, skipped.count, skipped.firstLine,
-                QString::fromStdString(skipped.firstText));
+                QString::fromStdString(PrintableText(skipped.firstText)));
     emit ordersPasted();
 }
 

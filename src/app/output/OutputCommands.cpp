@@ -60,22 +60,31 @@ void OutputCommands::createActions() {
 void OutputCommands::connectActions() {
     const Game& game = m_document.game();
     connect(mnuFileExportAnimation, &QAction::triggered, this, [this, &game] {
-        ExportAnimation(game, m_options(), m_document.programFolder(),
-                        SeededUniformRandom(std::random_device{}()), m_document.questions(),
-                        *m_files, m_window);
+        sayWritten(tr("the animation"),
+                   ExportAnimation(game, m_options(), m_document.programFolder(),
+                                   SeededUniformRandom(std::random_device{}()),
+                                   m_document.questions(), *m_files, m_window));
     });
     connect(mnuFilePrint, &QAction::triggered, this, [this, &game] {
         PrintCommand(m_window, picMap.image(), game, m_document.questions(), *m_printer);
     });
     connect(mnuFileExportText, &QAction::triggered, this, [this, &game] {
-        ExportText(game, m_document.questions(), *m_files, m_window, OpenInTextEditor, m_reasons());
+        sayWritten(tr("the report"), ExportText(game, m_document.questions(), *m_files, m_window,
+                                                OpenInTextEditor, m_reasons()));
     });
     connect(mnuFileExportBMP, &QAction::triggered, this, [this, &game] {
-        ExportBitmap({picMap.image(), game, m_options(), m_document.programFolder()},
-                     m_document.questions(), *m_files, ChooseResolution, m_window);
+        sayWritten(tr("the map"),
+                   ExportBitmap({picMap.image(), game, m_options(), m_document.programFolder()},
+                                m_document.questions(), *m_files, ChooseResolution, m_window));
     });
     connect(mnuEditCopyText, &QAction::triggered, this, [&game] { CopyText(game); });
     connect(mnuEditCopyMap, &QAction::triggered, this, [this] { CopyMap(picMap.image()); });
+}
+
+void OutputCommands::sayWritten(const QString& what, const std::optional<QString>& path) {
+    if (path) {
+        emit written(what, *path);
+    }
 }
 
 } // namespace wem::app

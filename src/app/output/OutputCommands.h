@@ -10,6 +10,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -47,9 +48,14 @@ public:
     QAction* copyTextAction() const { return mnuEditCopyText; }
     QAction* copyMapAction() const { return mnuEditCopyMap; }
 
+signals:
+    // An export wrote `what` ("the report", "the map", "the animation") to the file.
+    void written(const QString& what, const QString& path);
+
 private:
     void createActions();
     void connectActions();
+    void sayWritten(const QString& what, const std::optional<QString>& path);
 
     const GameDocument& m_document;
     const MapPicture& picMap;

@@ -67,8 +67,8 @@ void AdjustmentsPanel::ToggleArmyFleet() {
 
 void AdjustmentsPanel::butAdjustmentOK_Click() {
     if (m_editor->enterLine()) {
-        explainEntered();
         emit linesChanged(tr("Enter adjustment"));
+        explainEntered();
     } else {
         explainNotEntered();
     }

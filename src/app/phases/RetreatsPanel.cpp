@@ -58,17 +58,19 @@ bool RetreatsPanel::AddClickToRetreat(int province) {
     return m_entry.text != before;
 }
 
-void RetreatsPanel::MapDoubleClick() {
-    if (m_editor->hasText()) {
-        m_editor->append(QStringLiteral("disband "));
+bool RetreatsPanel::MapDoubleClick() {
+    if (!m_editor->hasText()) {
+        return false;
     }
+    m_editor->append(QStringLiteral("disband "));
+    return true;
 }
 
 void RetreatsPanel::butRetreatOK_Click() {
     if (m_editor->enterLine()) {
-        explainEntered();
         m_entry.awaitingUnit = true;
         emit linesChanged(tr("Enter retreat"));
+        explainEntered();
     } else {
         explainNotEntered();
     }
@@ -99,7 +101,7 @@ void RetreatsPanel::butRetreatsResolve_Click() {
     }
 }
 
-ClickTarget RetreatsPanel::nextClickTarget() const {
+ClickPick RetreatsPanel::nextClickTarget() const {
     return NextClickTarget(lineBox()->text().toStdString(), m_entry.awaitingUnit);
 }
 

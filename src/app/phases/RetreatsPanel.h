@@ -29,7 +29,8 @@ public:
     // False when it gave the box nothing: no dislodged unit there while one is awaited.
     bool AddClickToRetreat(int province);
     // The double click on the map: a disband for the unit in a box that is not blank.
-    void MapDoubleClick();
+    // True when it wrote to the box.
+    bool MapDoubleClick();
 
     void butRetreatOK_Click();
     void butRetreatCancel_Click();
@@ -39,7 +40,7 @@ public:
 
     const RetreatEntry& entry() const { return m_entry; }
     // What the next map click picks: a fleet's destination once a dislodged fleet is named.
-    ClickTarget nextClickTarget() const;
+    ClickPick nextClickTarget() const;
 
 protected:
     LineCheck checkLines() const override;

@@ -50,25 +50,27 @@ bool OpenInTextEditor(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void ExportText(const Game& game, Questions& questions, CommandFileChooser& chooser,
-                QWidget* parent, const EditorStarter& startEditor,
-                const SeasonExplanation* explanation) {
+std::optional<QString> ExportText(const Game& game, Questions& questions,
+                                  CommandFileChooser& chooser, QWidget* parent,
+                                  const EditorStarter& startEditor,
+                                  const SeasonExplanation* explanation) {
     const FileDialogRequest request{CommandDialogTitle(" Export Text"), ReportFileFilters(),
                                     QString::fromStdString(ProposedOutputFileName(game, ".txt"))};
     const std::optional<QString> path = chooser.chooseFileToSave(parent, request);
     if (!path) {
-        return;
+        return std::nullopt;
     }
     if (auto error =
             WriteSeasonReport(game, path->toStdString(), ReportFormatFor(*path), explanation)) {
         tellNotWritten(questions, *error);
-        return;
+        return std::nullopt;
     }
     if (!startEditor(*path)) {
         questions.tell("The text editor could not be started.\rThe report is in " +
                            path->toStdString() + ".",
                        Questions::Icon::Exclamation);
     }
+    return path;
 }
 
 } // namespace wem::app

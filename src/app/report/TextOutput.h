@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -39,9 +40,11 @@ bool OpenInTextEditor(const QString& path);
 // Asks for a file (proposing "s05.txt" after Spring 1905), writes the report to it in the
 // format its name asks for and opens it in the editor. Cancel does nothing; a failure to
 // write or to start the editor is reported (the written file stays). With an explanation,
-// Markdown and HTML carry each line's sentences under it; the text never does.
-void ExportText(const Game& game, Questions& questions, CommandFileChooser& chooser,
-                QWidget* parent, const EditorStarter& startEditor,
-                const SeasonExplanation* explanation = nullptr);
+// Markdown and HTML carry each line's sentences under it; the text never does. The file
+// written, if any.
+std::optional<QString> ExportText(const Game& game, Questions& questions,
+                                  CommandFileChooser& chooser, QWidget* parent,
+                                  const EditorStarter& startEditor,
+                                  const SeasonExplanation* explanation = nullptr);
 
 } // namespace wem::app

@@ -18,7 +18,7 @@ RulesChoice::RulesChoice(QMenu& gameMenu, GameDocument& document, const OrdersPa
     gameMenu.addSeparator();
     m_menu = new RulesMenu(&gameMenu, this);
     lblRules->setObjectName(QStringLiteral("lblRules"));
-    bar.insertPermanentWidget(0, lblRules);
+    bar.addPermanentWidget(lblRules);
     connect(m_menu, &RulesMenu::rulesChanged, &m_document, &GameDocument::setRules);
     connect(&m_document, &GameDocument::rulesChanged, lblRules, [this, &results](Rules rules) {
         lblRules->setText(RulesMenu::titleOf(rules));

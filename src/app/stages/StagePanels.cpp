@@ -220,6 +220,7 @@ void StagePanels::RefreshPanels() {
     if (mnuGameEditProvinces->isChecked()) {
         ShowCentreOwnership();
     }
+    emit panelsRefreshed();
 }
 
 void StagePanels::enterEditingMode(QAction* mode) {

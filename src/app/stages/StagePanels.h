@@ -57,6 +57,8 @@ public:
 signals:
     // A panel's Help button asks for its topic.
     void helpRequested(const QString& topic);
+    // The panels were shown as the items' check marks say.
+    void panelsRefreshed();
 
 private:
     void createActions(QMenu& gameMenu);

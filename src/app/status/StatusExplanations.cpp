@@ -8,6 +8,7 @@
 #include "orders/OrderExchange.h"
 #include "orders/PasteCommand.h"
 #include "orders/RepairCommand.h"
+#include "output/OutputCommands.h"
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
 #include "stages/StagePanels.h"
@@ -21,10 +22,9 @@ StatusExplanations::StatusExplanations(StatusLine& status, const GameDocument& d
     : QObject(parent), m_status(status), m_document(document) {
     explainPanels(panels);
     connect(&m_document, &GameDocument::saved, this, [this] {
-        if (const std::string note = SavedWithoutLinesNote(m_document.game()); !note.empty()) {
-            m_status.explain(QString::fromStdString(note));
-        }
+        m_status.explain(QString::fromStdString(SavedWithoutLinesNote(m_document.game())));
     });
+    connect(&m_document, &GameDocument::stageChanged, this, [this] { m_status.explain({}); });
 }
 
 void StatusExplanations::explainPanels(const StagePanels& panels) {
@@ -35,7 +35,10 @@ void StatusExplanations::explainPanels(const StagePanels& panels) {
                 [this](const QString& line, const QString& verdict) {
                     m_status.explain(MarkedLineText(line, verdict));
                 });
+        // An entered or deleted line mends what the last one did not do (an entered line
+        // that the checks mark is explained after that).
         connect(panel, &OrderLinesPanel::resolved, this, [this] { m_status.explain({}); });
+        connect(panel, &OrderLinesPanel::linesChanged, this, [this] { m_status.explain({}); });
     }
     connect(panels.retreatsPanel(), &OrderLinesPanel::linesDropped, this,
             [this](int count) { m_status.explain(LinesDroppedText(tr("retreat"), count)); });
@@ -50,8 +53,16 @@ void StatusExplanations::explainMap(const MapInteraction& interaction,
             [this, &game](MapMode mode, int record) {
                 m_status.explain(ClickMissedText(game, mode, record));
             });
+    connect(&interaction, &MapInteraction::clickTaken, this, [this] { m_status.explain({}); });
+    for (auto edited : {&MapInteraction::positionChanged, &MapInteraction::provinceEdited}) {
+        connect(&interaction, edited, this, [this] { m_status.explain({}); });
+    }
     connect(&interaction, &MapInteraction::fleetCoastChosen, this,
             [this, &game](int record) { m_status.explain(FleetCoastText(game, record)); });
+    connect(&interaction, &MapInteraction::noDestination, this,
+            [this, &game](const QString& unit, int record) {
+                m_status.explain(NoDestinationText(game, unit, record));
+            });
     connect(&interaction, &MapInteraction::dropRefused, this, [this, &game](int unit, int record) {
         m_status.explain(DropRefusedText(game, unit, record));
     });
@@ -59,8 +70,18 @@ void StatusExplanations::explainMap(const MapInteraction& interaction,
             [this, &game](int record) { m_status.showPlace(PlaceName(game, record)); });
 }
 
+void StatusExplanations::explainOutput(const OutputCommands& output) {
+    connect(&output, &OutputCommands::written, this,
+            [this](const QString& what, const QString& path) {
+                m_status.explain(ExportedText(what, path));
+            });
+}
+
 void StatusExplanations::explainEntries(const OrderExchange& exchange, const PasteCommand& paste,
                                         const RepairCommand& repair) {
+    connect(&exchange, &OrderExchange::exported, this, [this](const QString& path) {
+        m_status.explain(ExportedText(tr("the orders"), path));
+    });
     connect(&exchange, &OrderExchange::imported, this,
             [this](int entered, int skipped, int firstLine, const QString& first) {
                 m_status.explain(ImportedText(entered, skipped, firstLine, first));

@@ -2,9 +2,9 @@
 #pragma once
 
 // What the status bar says about the open game: lines, clicks and drops that did nothing,
-// the verdict of a marked line, what Import, Paste and Repair entered, a save that could not keep
-// the entered lines, and the place under the pointer. A resolution starts the next stage: what was
-// explained before is over.
+// the verdict of a marked line, what Import, Paste and Repair entered, the files the exports
+// wrote, a save that could not keep the entered lines, and the place under the pointer. It
+// says what is the case now: a new stage, an entered line or a click ends what was said.
 
 #include <QObject>
 
@@ -13,6 +13,7 @@ namespace wem::app {
 class GameDocument;
 class MapInteraction;
 class OrderExchange;
+class OutputCommands;
 class PasteCommand;
 class PointerOutline;
 class RepairCommand;
@@ -27,7 +28,10 @@ public:
 
     // The map's clicks and drops, and the place the pointer outlines.
     void explainMap(const MapInteraction& interaction, const PointerOutline& outline);
-    // What the order panel's Import, Paste and Repair entered or could not.
+    // The files Export text, Export bitmap and Export animation wrote.
+    void explainOutput(const OutputCommands& output);
+    // What the order panel's Import, Paste and Repair entered or could not, and the file
+    // its Export wrote.
     void explainEntries(const OrderExchange& exchange, const PasteCommand& paste,
                         const RepairCommand& repair);
 

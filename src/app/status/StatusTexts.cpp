@@ -5,6 +5,7 @@
 #include "model/Lookups.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 namespace wem::app {
@@ -119,6 +120,16 @@ QString FleetCoastText(const Game& game, int record) {
     return tr("The fleet goes to %1. Of the coasts of %2 (%3) a click picks the nearer.")
         .arg(PlaceName(game, record), qs(game.provinces[province].name),
              coasts.join(QStringLiteral(", ")));
+}
+
+QString NoDestinationText(const Game& game, const QString& unit, int record) {
+    return tr("Nothing written: %1 is the province of %2, no destination. For a hold, "
+              "double-click the unit or press hold.")
+        .arg(PlaceName(game, record), unit.isEmpty() ? tr("the unit") : unit);
+}
+
+QString ExportedText(const QString& what, const QString& path) {
+    return tr("Wrote %1 to %2").arg(what, QDir::toNativeSeparators(path));
 }
 
 QString DropRefusedText(const Game& game, int unit, int record) {

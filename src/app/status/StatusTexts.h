@@ -27,6 +27,10 @@ QString PastedText(int entered, int skipped, int firstSkippedLine, const QString
 QString ClickMissedText(const Game& game, MapMode mode, int record);
 // A fleet's destination on a coast: which coast, and that a click picks the nearer one.
 QString FleetCoastText(const Game& game, int record);
+// A destination click at `record` in the province of `unit` ("A(spa)"; "" when unknown).
+QString NoDestinationText(const Game& game, const QString& unit, int record);
+// An export wrote `what` ("the map") to the file at `path`.
+QString ExportedText(const QString& what, const QString& path);
 QString DropRefusedText(const Game& game, int unit, int record);
 // An entered line the check marks, with the words the resolution would report.
 QString MarkedLineText(const QString& line, const QString& verdict);

@@ -42,8 +42,11 @@ QImage withMapDpi(QImage image) {
     return image;
 }
 
+// With a background that is not opaque the image keeps an alpha channel.
 QImage blankImage(QSize mapSize, double resolution, const QColor& background) {
-    QImage image(deviceSize(mapSize, resolution), QImage::Format_RGB32);
+    QImage image(deviceSize(mapSize, resolution), background.alpha() == 255
+                                                      ? QImage::Format_RGB32
+                                                      : QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
     return withMapDpi(image);
 }

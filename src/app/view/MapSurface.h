@@ -58,7 +58,8 @@ public:
     // The same with a picture already read: `picture` is the map of `mapSize` pixels at
     // the surface's resolution (as PictureAtResolution makes it).
     void setPicture(const QImage& picture, QSize mapSize);
-    // An empty surface of the given size in map pixels, filled with one colour.
+    // An empty surface of the given size in map pixels, filled with one colour; with a
+    // colour that is not opaque (Qt::transparent) what is drawn on it lies over nothing.
     void clear(int widthPixels, int heightPixels, const QColor& background);
     // Becomes a copy of the other surface with its pixels in a buffer of its own, so that
     // drawing on it copies nothing more. A buffer it had before is used again when nobody

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ItemFormat.h"
 
+#include "model/TextEncoding.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -74,7 +76,7 @@ int ItemReader::readInteger() {
     }
     const std::optional<long> value = parsedNumber<long>(*item);
     if (!value || *value < INT_MIN || *value > INT_MAX) {
-        fail("expected a whole number, found \"" + *item + "\"");
+        fail("expected a whole number, found \"" + PrintableText(*item) + "\"");
         return 0;
     }
     return static_cast<int>(*value);
@@ -99,7 +101,7 @@ float ItemReader::readSingle() {
     }
     const std::optional<float> value = parsedNumber<float>(*item);
     if (!value || !std::isfinite(*value)) {
-        fail("expected a number, found \"" + *item + "\"");
+        fail("expected a number, found \"" + PrintableText(*item) + "\"");
         return 0;
     }
     return *value;
@@ -142,7 +144,7 @@ std::optional<std::string> ItemReader::quotedItem() {
     m_pos = close + 1;
     skipBlanks();
     if (!finishItem()) {
-        fail("unexpected characters after the quoted text \"" + value + "\"");
+        fail("unexpected characters after the quoted text \"" + PrintableText(value) + "\"");
         return std::nullopt;
     }
     return value;

@@ -4,6 +4,7 @@
 #include "model/DataFolder.h"
 #include "model/Lookups.h"
 #include "model/NameFixes.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 
 #include <vector>
@@ -31,14 +32,14 @@ std::optional<std::string> readLinkLine(const Game& game, std::string line, Link
         return std::nullopt; // no neighbours to store
     }
     if (p == 0) {
-        return "unknown location \"" + location + "\"";
+        return "unknown location \"" + PrintableText(location) + "\"";
     }
     LinkRow& row = links[static_cast<std::size_t>(p)];
     std::size_t k = 0;
     while (!line.empty()) {
         if (k >= row.size()) {
-            return "more than " + std::to_string(kMaxLinks) + " neighbours for \"" + location +
-                   "\"";
+            return "more than " + std::to_string(kMaxLinks) + " neighbours for \"" +
+                   PrintableText(location) + "\"";
         }
         row[k] = FindProvince(game, takeField(line));
         ++k;

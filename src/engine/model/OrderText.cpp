@@ -13,12 +13,17 @@ std::string unitDescription(const Unit& unit) {
     return unit.country + " " + unit.type + "(" + unit.location + ")";
 }
 
-ClickTarget NextClickTarget(std::string_view line, bool awaitingUnit) {
+ClickPick NextClickTarget(std::string_view line, bool awaitingUnit) {
     const auto fleet = line.rfind("F(");
     const auto army = line.rfind("A(");
-    const bool fleetLast =
-        fleet != std::string_view::npos && (army == std::string_view::npos || fleet > army);
-    return !awaitingUnit && fleetLast ? ClickTarget::FleetDestination : ClickTarget::AnyRecord;
+    if (awaitingUnit || (fleet == std::string_view::npos && army == std::string_view::npos)) {
+        return ClickTarget::AnyRecord;
+    }
+    if (fleet == std::string_view::npos || (army != std::string_view::npos && army > fleet)) {
+        return ClickTarget::ArmyDestination;
+    }
+    const std::string_view from = line.substr(fleet + 2);
+    return {ClickTarget::FleetDestination, std::string(from.substr(0, from.find(')')))};
 }
 
 std::string trimBlanks(std::string_view text) {

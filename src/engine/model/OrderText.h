@@ -16,10 +16,12 @@ namespace wem {
 // a unit.
 std::string unitDescription(const Unit& unit);
 
-// What the next map click on a panel picks while `line` is being built: a fleet's
-// destination when a destination is awaited and the unit written last is a fleet ("F("
-// after the last "A("), so that a click in a province with coasts gives one of its coasts.
-ClickTarget NextClickTarget(std::string_view line, bool awaitingUnit);
+// What the next map click on a panel picks while `line` is being built: when a destination
+// is awaited, the destination of the unit written last, a fleet ("F(" after the last "A(")
+// or an army, so that a click in a province with coasts gives one of its coasts for a fleet
+// and the province for an army (a fleet's pick carries the location written for it); any
+// record while a unit is awaited or none is written.
+ClickPick NextClickTarget(std::string_view line, bool awaitingUnit);
 
 // Removes leading and trailing blanks (space characters only, as the order rules mean).
 std::string trimBlanks(std::string_view text);

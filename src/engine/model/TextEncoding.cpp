@@ -126,6 +126,29 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::string PrintableText(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++characters) {
+        if (characters == kPrintableCharacters) {
+            return text + "...";
+        }
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        const std::optional<CodePoint> c = codePointAt(bytes, at);
+        if (c && byte >= 32 && byte != 127) {
+            text += bytes.substr(at, c->length);
+            at += c->length;
+            continue;
+        }
+        text += "\\x";
+        text += kHex[byte >> 4];
+        text += kHex[byte & 15];
+        ++at;
+    }
+    return text;
+}
+
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string text;
     for (char byte : bytes) {

@@ -35,6 +35,12 @@ std::string TextForOlderReaders(std::string_view utf8);
 // the combining marks that follow it.
 std::string FirstCharacters(std::string_view utf8, std::size_t count);
 
+// A text to show in a message about a damaged line: every byte below 32, DEL, and every
+// byte that is no part of valid UTF-8 written as \xNN (two capital hex digits); cut after
+// kPrintableCharacters characters, with "..." after it.
+inline constexpr std::size_t kPrintableCharacters = 80;
+std::string PrintableText(std::string_view bytes);
+
 // ASCII letters and the other capitals of Windows-1252 (À to Þ, Š, Œ, Ž, Ÿ) in small
 // letters; every other character unchanged.
 std::string SmallLetters(std::string_view utf8);

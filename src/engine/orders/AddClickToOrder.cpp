@@ -8,22 +8,22 @@ namespace wem {
 
 namespace {
 
-void addDestination(const std::string& abbrev, OrderEntry& entry) {
-    if (abbrev == entry.clickedLocation) {
-        entry.text += "hold ";
-        return;
+OrderClick addDestination(const std::string& abbrev, OrderEntry& entry) {
+    if (SameProvince(abbrev, entry.clickedLocation)) {
+        return OrderClick::OwnProvince;
     }
     const std::string written = trimBlanks(entry.text);
     if (written.empty() || written.back() != '-') {
         entry.text += "- ";
     }
     entry.text += abbrev + " ";
+    return OrderClick::Written;
 }
 
-void addUnit(const Game& game, const std::string& abbrev, int shift, OrderEntry& entry) {
+OrderClick addUnit(const Game& game, const std::string& abbrev, int shift, OrderEntry& entry) {
     const int u = FindUnitAt(game, abbrev);
     if (u == 0) {
-        return;
+        return OrderClick::NoUnit;
     }
     const Unit& unit = game.units[u];
     if (entry.text.compare(0, unit.country.size(), unit.country) != 0) {
@@ -40,17 +40,14 @@ void addUnit(const Game& game, const std::string& abbrev, int shift, OrderEntry&
         entry.text += "C ";
         entry.awaitingUnit = true;
     }
+    return OrderClick::Written;
 }
 
 } // namespace
 
-void AddClickToOrder(const Game& game, int province, int shift, OrderEntry& entry) {
+OrderClick AddClickToOrder(const Game& game, int province, int shift, OrderEntry& entry) {
     const std::string& abbrev = game.provinces[province].abbrev;
-    if (entry.awaitingUnit) {
-        addUnit(game, abbrev, shift, entry);
-    } else {
-        addDestination(abbrev, entry);
-    }
+    return entry.awaitingUnit ? addUnit(game, abbrev, shift, entry) : addDestination(abbrev, entry);
 }
 
 } // namespace wem

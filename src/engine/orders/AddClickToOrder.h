@@ -21,11 +21,19 @@ struct OrderEntry {
 inline constexpr int kShiftKey = 1;
 inline constexpr int kCtrlKey = 2;
 
+// What a click gave the order box.
+enum class OrderClick {
+    Written,
+    NoUnit,      // a unit was awaited and none stands there: nothing written
+    OwnProvince, // a destination was awaited in the province of the unit written last
+};
+
 // A left click on the location `province` (index into game.provinces). Awaiting a unit:
 // the unit standing in the province is written (with its country unless the line already
 // begins with it), and with Shift or Ctrl a support or convoy follows. Awaiting a
-// destination: a move to the clicked location, or a hold when the unit's own place is
-// clicked again. A click on a province without a unit while one is awaited does nothing.
-void AddClickToOrder(const Game& game, int province, int shift, OrderEntry& entry);
+// destination: a move to the clicked location, unless it lies in the province of the unit
+// written last (the moving, supported or convoyed unit), which is no destination and
+// writes nothing; a hold is the hold button's or a double click's.
+OrderClick AddClickToOrder(const Game& game, int province, int shift, OrderEntry& entry);
 
 } // namespace wem

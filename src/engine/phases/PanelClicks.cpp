@@ -47,7 +47,8 @@ bool replaceFirst(std::string& text, std::string_view from, std::string_view to)
 void AddClickToRetreat(const Game& game, int province, RetreatEntry& entry) {
     const std::string& location = game.provinces[province].abbrev;
     if (!entry.awaitingUnit) {
-        entry.text += location != entry.clickedLocation ? "retreat " + location : "disband ";
+        entry.text +=
+            !SameProvince(location, entry.clickedLocation) ? "retreat " + location : "disband ";
         return;
     }
     const int unit = dislodgedUnitIn(game, location);

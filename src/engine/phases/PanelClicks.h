@@ -19,8 +19,8 @@ struct RetreatEntry {
 };
 
 // A left click on the location `province` (index into game.provinces) while retreats are
-// entered: first the dislodged unit, then its destination, or its own place for a
-// disband. A click that names no dislodged unit while one is awaited changes nothing.
+// entered: first the dislodged unit, then its destination, or a place in its own province
+// for a disband. A click that names no dislodged unit while one is awaited changes nothing.
 void AddClickToRetreat(const Game& game, int province, RetreatEntry& entry);
 
 // The adjustment text a click on `province` proposes: a disband of the unit standing in the

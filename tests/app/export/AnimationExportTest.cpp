@@ -33,11 +33,11 @@ protected:
                                             "/games/shared-season/1902-spring-finished.wem"));
     }
 
-    void exportTo(const QString& path) {
+    std::optional<QString> exportTo(const QString& path) {
         chooser.answers.push_back(path);
-        app::ExportAnimation(window->document().game(), window->mapOptions()->viewOptions(),
-                             folder.path(), SeededUniformRandom(1902), questions, chooser,
-                             window.get());
+        return app::ExportAnimation(window->document().game(), window->mapOptions()->viewOptions(),
+                                    folder.path(), SeededUniformRandom(1902), questions, chooser,
+                                    window.get());
     }
 
     // The frames Animate move shows on the map.
@@ -61,7 +61,7 @@ TEST_F(AnimationExportTest, TheFilesHoldTheFramesAnimateMoveShowsPixelForPixel) 
     for (const char* name : {"s02.webp", "s02.png"}) {
         SCOPED_TRACE(name);
         const QString path = folder.file(QLatin1String(name));
-        exportTo(path);
+        EXPECT_EQ(exportTo(path), path);
         const QByteArray bytes = fileBytes(path);
         ExpectFileFrames(path.endsWith(QLatin1String(".webp")) ? DecodeWebp(bytes)
                                                                : DecodeApng(bytes),
@@ -86,15 +86,15 @@ TEST_F(AnimationExportTest, CancelInTheProgressDialogLeavesNoFile) {
         }
     });
     poll.start(0);
-    exportTo(folder.file(QStringLiteral("s02.webp")));
+    EXPECT_FALSE(exportTo(folder.file(QStringLiteral("s02.webp"))).has_value());
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("s02.webp"))));
     EXPECT_TRUE(told().empty());
 }
 
 TEST_F(AnimationExportTest, ANameOfAnotherKindOrAFileThatCannotBeWrittenIsReported) {
-    exportTo(folder.file(QStringLiteral("s02.gif")));
-    exportTo(folder.file(QStringLiteral("missing/s02.png")));
+    EXPECT_FALSE(exportTo(folder.file(QStringLiteral("s02.gif"))).has_value());
+    EXPECT_FALSE(exportTo(folder.file(QStringLiteral("missing/s02.png"))).has_value());
     ASSERT_EQ(told().size(), 2u);
     EXPECT_NE(told()[0].find(".webp"), std::string::npos) << told()[0];
     EXPECT_NE(told()[1].find("s02.png"), std::string::npos) << told()[1];

@@ -42,13 +42,13 @@ protected:
     }
 
     // Exports the sample map; a PNG is asked for at `resolution` (none: the user cancels).
-    void exportMap(std::optional<int> resolution = 1) {
+    std::optional<QString> exportMap(std::optional<int> resolution = 1) {
         const ResolutionChooser chooseResolution = [this, resolution](QWidget*, QSize size) {
             resolutionAsked.push_back(size);
             return resolution;
         };
-        ExportBitmap({map, game, options, data.path()}, questions, chooser, chooseResolution,
-                     nullptr);
+        return ExportBitmap({map, game, options, data.path()}, questions, chooser, chooseResolution,
+                            nullptr);
     }
 
     TempFolder folder;
@@ -66,7 +66,7 @@ TEST_F(BitmapExportTest, ExportWritesTheMapAsABmpOfItsSizeAndPixelsUnderTheChose
     const QString target = QString::fromStdString(folder.file("map_copy"));
     chooser.answers.push_back(target);
 
-    exportMap();
+    EXPECT_EQ(exportMap(), target) << "the file written";
 
     ASSERT_EQ(chooser.saveRequests.size(), 1u);
     EXPECT_EQ(chooser.saveRequests[0].title, QStringLiteral("WEM v5.5 Export Bitmap"));
@@ -132,14 +132,14 @@ TEST_F(BitmapExportTest, APngThatCannotBeDrawnIsReportedAndNotWritten) {
 }
 
 TEST_F(BitmapExportTest, ExportCancelledWritesNothing) {
-    exportMap();
+    EXPECT_FALSE(exportMap().has_value());
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     EXPECT_TRUE(questions.asked.empty());
 }
 
 TEST_F(BitmapExportTest, ExportIntoAMissingFolderIsReported) {
     chooser.answers.push_back(QString::fromStdString(folder.file("missing/map.bmp")));
-    exportMap();
+    EXPECT_FALSE(exportMap().has_value());
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].icon, Questions::Icon::Critical);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orders/OrdersPanel.h"
 
+#include "status/StatusLine.h"
 #include "support/ListClicks.h"
 #include "support/MapMouse.h"
 #include "support/WindowFixture.h"
@@ -57,6 +58,8 @@ struct Click {
 
 TEST_F(OrdersPanelTest, ClicksBuildTheOrderOfTheTypicalSequences) {
     moveUnit("lon", "NTH"); // a fleet at sea to convoy with
+    moveUnit("ank", "BLA"); // one that reaches one coast of Bulgaria
+    moveUnit("vie", "ser"); // an army beside Bulgaria
     struct Case {
         std::vector<Click> clicks;
         const char* expected;
@@ -64,13 +67,19 @@ TEST_F(OrdersPanelTest, ClicksBuildTheOrderOfTheTypicalSequences) {
     const Case cases[] = {
         {{{"par"}, {"bur"}}, "FRA A(par) - bur "},
         {{{"mar", Qt::ShiftModifier}, {"par"}, {"bur"}}, "FRA A(mar) S A(par) - bur "},
-        {{{"mar", Qt::ShiftModifier}, {"par"}, {"par"}}, "FRA A(mar) S A(par) hold "},
+        {{{"mar", Qt::ShiftModifier}, {"par"}, {"par"}}, "FRA A(mar) S A(par) "},
         {{{"mar", Qt::ShiftModifier}, {"mun"}, {"bur"}}, "FRA A(mar) S GER A(mun) - bur "},
         {{{"NTH", Qt::ControlModifier}, {"lvp"}, {"yor"}}, "ENG F(NTH) C A(lvp) - yor "},
         {{{"mar", Qt::ShiftModifier | Qt::ControlModifier}}, "FRA A(mar) S C "},
-        // The unit's own place again is a hold; another coast of it is a move there.
-        {{{"par"}, {"par"}}, "FRA A(par) hold "},
-        {{{"stp.s"}, {"stp.n"}}, "RUS F(stp.s) - stp.n "},
+        // No place of the unit's own province is a destination, another coast included.
+        {{{"par"}, {"par"}}, "FRA A(par) "},
+        {{{"stp.s"}, {"stp.n"}}, "RUS F(stp.s) "},
+        // An army's destination is the province wherever the click, a fleet's a coast it
+        // can reach.
+        {{{"ser"}, {"bul.e"}}, "AUS A(ser) - bul "},
+        {{{"ser"}, {"bul.s"}}, "AUS A(ser) - bul "},
+        {{{"bud", Qt::ShiftModifier}, {"ser"}, {"bul.e"}}, "AUS A(bud) S A(ser) - bul "},
+        {{{"BLA"}, {"bul.s"}}, "TUR F(BLA) - bul.e "},
         // While a unit is expected, a province without one does nothing.
         {{{"gas"}}, ""},
         {{{"gas"}, {"par"}, {"gas"}}, "FRA A(par) - gas "},
@@ -83,6 +92,12 @@ TEST_F(OrdersPanelTest, ClicksBuildTheOrderOfTheTypicalSequences) {
         EXPECT_EQ(boxText(), c.expected);
         EXPECT_EQ(box()->cursorPosition(), box()->text().size()) << "caret at the end";
     }
+    press("butOrderCancel");
+    mouse->click("par");
+    mouse->click("par");
+    EXPECT_EQ(window->statusLine()->explanation().toStdString(),
+              "Nothing written: Paris — par is the province of A(par), no destination. For a "
+              "hold, double-click the unit or press hold.");
 }
 
 TEST_F(OrdersPanelTest, TokenButtonsAppendAndSetWhatTheNextClickNames) {

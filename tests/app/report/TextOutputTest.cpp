@@ -65,11 +65,13 @@ TEST_F(TextOutputTest, ExportTextProposesTheSeasonNameWritesTheReportAndOpensIt)
     chooser.answers.push_back(target);
     std::vector<QString> opened;
 
-    ExportText(board.game, questions, chooser, nullptr, [&](const QString& path) {
-        opened.push_back(path);
-        return true;
-    });
+    const std::optional<QString> written =
+        ExportText(board.game, questions, chooser, nullptr, [&](const QString& path) {
+            opened.push_back(path);
+            return true;
+        });
 
+    EXPECT_EQ(written, target);
     ASSERT_EQ(chooser.saveRequests.size(), 1u);
     EXPECT_EQ(chooser.saveRequests[0].title, QStringLiteral("WEM v5.5 Export Text"));
     EXPECT_EQ(chooser.saveRequests[0].proposedName, QStringLiteral("s05.txt"));
@@ -105,10 +107,12 @@ TEST_F(TextOutputTest, ExportTextWritesMarkdownOrHtmlWhenTheNameAsksForIt) {
 
 TEST_F(TextOutputTest, ExportTextCancelledWritesNothingAndOpensNothing) {
     bool opened = false;
-    ExportText(board.game, questions, chooser, nullptr, [&](const QString&) {
-        opened = true;
-        return true;
-    });
+    const std::optional<QString> written =
+        ExportText(board.game, questions, chooser, nullptr, [&](const QString&) {
+            opened = true;
+            return true;
+        });
+    EXPECT_FALSE(written.has_value());
     EXPECT_FALSE(opened);
     EXPECT_TRUE(QDir(QString::fromStdString(folder.path())).isEmpty());
     EXPECT_TRUE(questions.asked.empty());
@@ -128,11 +132,13 @@ TEST_F(TextOutputTest, ExportTextToAFolderThatCannotBeWrittenIsReportedWithoutOp
     chooser.answers.push_back(QString::fromStdString(folder.file("missing/report.txt")));
     bool opened = false;
 
-    ExportText(board.game, questions, chooser, nullptr, [&](const QString&) {
-        opened = true;
-        return true;
-    });
+    const std::optional<QString> written =
+        ExportText(board.game, questions, chooser, nullptr, [&](const QString&) {
+            opened = true;
+            return true;
+        });
 
+    EXPECT_FALSE(written.has_value());
     EXPECT_FALSE(opened);
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].icon, Questions::Icon::Critical);

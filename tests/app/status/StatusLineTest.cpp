@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,6 +201,60 @@ TEST_F(StatusLineTest, ThePointersPlaceIsWhatTheAwaitedClickPicks) {
         QPointF(mouse->unitPoint("spa.n")) / window->mapPicture()->zoom()))
         << "the whole of Spain, with a ring at the coast";
     EXPECT_TRUE(window->mapDisplay()->image() == window->mapPicture()->image());
+}
+
+// What was explained is over once the next action succeeds: a line entered, a click that
+// writes, a unit moved.
+TEST_F(StatusLineTest, TheNextActionThatSucceedsClearsTheExplanation) {
+    enter("txtOrder", "butOrderOK", "England army London to York");
+    ASSERT_NE(explanation(), "");
+    enter("txtOrder", "butOrderOK", "ENG A(lvp) - yor");
+    EXPECT_EQ(explanation(), "") << "an entered line";
+    mouse->click("boh");
+    ASSERT_NE(explanation(), "");
+    mouse->click("par");
+    EXPECT_EQ(explanation(), "") << "a click that wrote the unit";
+    mouse->click("par");
+    ASSERT_NE(explanation(), "") << "its own province is no destination";
+    mouse->doubleClick(mouse->unitPoint("par"));
+    EXPECT_EQ(control<QLineEdit>("txtOrder")->text(), QStringLiteral("FRA A(par) hold "));
+    EXPECT_EQ(explanation(), "") << "the double click wrote the hold";
+    action("mnuGameEditUnits")->trigger();
+    mouse->drag(mouse->unitPoint("par"), mouse->unitPoint("ENG"));
+    ASSERT_NE(explanation(), "");
+    mouse->drag(mouse->unitPoint("par"), mouse->unitPoint("pic"));
+    EXPECT_EQ(explanation(), "") << "a unit moved";
+}
+
+// A zoom with the keys moves the map under a pointer that stands still: the place named is
+// the one under the pointer afterwards, as a move of the pointer there would name it.
+TEST_F(StatusLineTest, ThePlaceFollowsAZoomMadeWithTheKeys) {
+    QWidget* picture = window->mapPicture();
+    const QPoint at = mouse->labelPoint("lvp");
+    hover(at);
+    ASSERT_EQ(place(), "Liverpool — lvp");
+    QCursor::setPos(picture->mapToGlobal(at));
+    QCoreApplication::processEvents();
+    if (QCursor::pos() != picture->mapToGlobal(at)) {
+        GTEST_SKIP() << "the platform does not place the pointer";
+    }
+    ASSERT_EQ(place(), "Liverpool — lvp");
+    action("mnuMapZoomIn")->trigger();
+    action("mnuMapZoomIn")->trigger();
+    const std::string followed = place();
+    EXPECT_NE(followed, "Liverpool — lvp");
+    hover(picture->mapFromGlobal(QCursor::pos()));
+    EXPECT_EQ(place(), followed);
+}
+
+TEST_F(StatusLineTest, AnExportSaysWhereItWrote) {
+    ScriptedFileChooser chooser;
+    window->findChild<app::OrderExchange*>(QStringLiteral("orderExchange"))
+        ->setFileChooser(&chooser);
+    const std::string path = folder.folder().file("orders.txt");
+    chooser.answers.push_back(QString::fromStdString(path));
+    control<QPushButton>("butExport")->click();
+    EXPECT_EQ(explanation(), "Wrote the orders to " + path);
 }
 
 TEST_F(StatusLineTest, TheExplanationsAndThePlaceLeaveTheWindowItsWidth) {

@@ -2,6 +2,8 @@
 #include "game/ApplicationIdentity.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -23,6 +25,17 @@ std::string desktopScreenFile(const QTemporaryDir& folder) {
     return file;
 }
 
+// A warning of Qt's is a fault of the window (a widget put where it cannot go, a signal
+// that does not exist): the test that caused it fails. The offscreen platform's notes on
+// window features it lacks (raise, size hints) say nothing about the window.
+void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg ||
+        message.startsWith(QLatin1String("This plugin does not support"))) {
+        return;
+    }
+    ADD_FAILURE() << "Qt: " << message.toStdString();
+}
+
 // The window tests need one application object for the whole run, drawn off screen, named
 // as the program names itself. The user's configuration and data folders are the run's
 // own, so the window's settings, an installed program's wem.ini and anything else the
@@ -39,11 +52,17 @@ public:
         }
         qputenv("XDG_CONFIG_HOME", m_userFolder->filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("XDG_DATA_HOME", m_userFolder->filePath(QStringLiteral("data")).toLocal8Bit());
+        const QString runtime = m_userFolder->filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        qInstallMessageHandler(failOnWarning);
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
         wem::app::SetUpApplicationIdentity();
     }
     void TearDown() override {
         m_application.reset();
+        qInstallMessageHandler(nullptr);
         m_userFolder.reset();
     }
 

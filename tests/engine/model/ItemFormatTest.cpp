@@ -70,6 +70,7 @@ TEST(ItemReader, ReportsTheFaultWithFileAndLine) {
         {"\"a\"\r\n\"b\"\r\n\r\n7\r\n", 4, "-1 or 0"},
         {"\"a\"\r\n\r\n\r\n", 4, "ends before"},
         {"\"a\"\r\n\"b\",,\r\n", 2, "whole number"},
+        {"\"a\"\r\n\"b\"\r\n1\x01\xE9\r\n", 3, "found \"1\\x01\\xE9\""},
     };
     for (const auto& c : cases) {
         ItemReader reader(c.text, "game.wem");

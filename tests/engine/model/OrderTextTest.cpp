@@ -42,25 +42,30 @@ TEST(OrderText, CutterFillsMissingPartsFromTheFiller) {
     EXPECT_EQ(cut.takeUpTo(' '), "(X)");
 }
 
-// A click picks a coast of a province with coasts only for a fleet's destination: the
-// unit written last decides, whoever's it is.
+// A destination click follows the type of the unit written last, whoever's it is: a coast
+// of a province with coasts for a fleet, the province for an army.
 TEST(OrderText, NextClickTargetFollowsTheUnitWrittenLast) {
     struct Case {
         const char* line;
         bool awaitingUnit;
         ClickTarget expected;
+        const char* from = "";
     };
     const Case cases[] = {
-        {"ENG F(nth) ", false, ClickTarget::FleetDestination},
-        {"ENG F(nth) - ", false, ClickTarget::FleetDestination},
-        {"ENG A(lon) - ", false, ClickTarget::AnyRecord},
-        {"ENG F(nth) S A(yor) ", false, ClickTarget::AnyRecord},
-        {"ENG A(wal) S F(lon) ", false, ClickTarget::FleetDestination},
+        {"ENG F(nth) ", false, ClickTarget::FleetDestination, "nth"},
+        {"ENG F(spa.s) - ", false, ClickTarget::FleetDestination, "spa.s"},
+        {"ENG A(lon) - ", false, ClickTarget::ArmyDestination},
+        {"ENG F(nth) S A(yor) ", false, ClickTarget::ArmyDestination},
+        {"ENG F(nth) C FRA A(bre) - ", false, ClickTarget::ArmyDestination},
+        {"ENG A(wal) S F(lon) ", false, ClickTarget::FleetDestination, "lon"},
         {"ENG F(nth) S ", true, ClickTarget::AnyRecord},
+        {"ENG A(lon) ", true, ClickTarget::AnyRecord},
         {"", false, ClickTarget::AnyRecord},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NextClickTarget(c.line, c.awaitingUnit), c.expected) << c.line;
+        const ClickPick pick = NextClickTarget(c.line, c.awaitingUnit);
+        EXPECT_EQ(pick.target, c.expected) << c.line;
+        EXPECT_EQ(pick.from, c.from) << c.line;
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ProvinceAt.h"
 
+#include "model/Lookups.h"
 #include "model/ProvinceIndex.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,7 @@ TEST(ProvinceAt, WithAnIndexGivesARecordOfThePixelsProvince) {
     const ProvinceIndex index = splitIndex();
     constexpr auto kAny = ClickTarget::AnyRecord;
     constexpr auto kFleet = ClickTarget::FleetDestination;
+    constexpr auto kArmy = ClickTarget::ArmyDestination;
     struct Case {
         const char* what;
         float u, v;
@@ -109,10 +111,16 @@ TEST(ProvinceAt, WithAnIndexGivesARecordOfThePixelsProvince) {
         {"a coast's point", 0.57F, 0.26F, kAny, "bbb.n", "bbb.n"},
         {"the other coast's point", 0.56F, 0.74F, kAny, "bbb.s", "bbb.s"},
         {"near bbb's unit point", 0.75F, 0.45F, kAny, "bbb", "bbb"},
-        {"there as a fleet's destination: the nearer coast", 0.75F, 0.45F, kFleet, "bbb.n", "bbb"},
-        {"between the coasts: the earlier one", 0.5625F, 0.5F, kFleet, "bbb.n", "bbb"},
-        {"a pixel of no province: nearest point, target ignored", 0.975F, 0.45F, kFleet, "bbb",
+        {"there as a fleet's destination: the nearer coast", 0.75F, 0.45F, kFleet, "bbb.n",
+         "bbb.n"},
+        {"between the coasts: the earlier one", 0.5625F, 0.5F, kFleet, "bbb.n", "bbb.n"},
+        {"a coast's point as an army's destination: the province", 0.57F, 0.26F, kArmy, "bbb",
          "bbb"},
+        {"near the other coast's point, for an army", 0.56F, 0.74F, kArmy, "bbb", "bbb"},
+        {"in aaa near bbb.n's point, for an army", 0.48F, 0.25F, kArmy, "aaa", "bbb"},
+        {"a pixel of no province: nearest point, then the target's record", 0.975F, 0.45F, kFleet,
+         "bbb.n", "bbb.n"},
+        {"the same for any record", 0.975F, 0.45F, kAny, "bbb", "bbb"},
         {"off the map: nearest point", 1.2F, 0.3F, kAny, "bbb", "bbb"},
     };
     for (const Case& c : cases) {
@@ -121,6 +129,21 @@ TEST(ProvinceAt, WithAnIndexGivesARecordOfThePixelsProvince) {
         EXPECT_EQ(game.provinces[ProvinceAt(game, nullptr, c.target, c.u, c.v)].abbrev,
                   c.nearestPoint)
             << c.what << ", without an index";
+    }
+}
+
+// A fleet moving from aaa reaches only bbb.s: every click in bbb gives that coast, with or
+// without the picture; from a place reaching neither coast, the nearer one.
+TEST(ProvinceAt, AFleetsDestinationIsACoastItCanReach) {
+    Game game = splitBoard();
+    game.fleetLinks[1][0] = FindProvince(game, "bbb.s");
+    const ProvinceIndex index = splitIndex();
+    const ClickPick fromAaa(ClickTarget::FleetDestination, "aaa");
+    const ClickPick fromBbbN(ClickTarget::FleetDestination, "bbb.n");
+    for (const ProvinceIndex* picture : {&index, static_cast<const ProvinceIndex*>(nullptr)}) {
+        EXPECT_EQ(game.provinces[ProvinceAt(game, picture, fromAaa, 0.57F, 0.26F)].abbrev, "bbb.s");
+        EXPECT_EQ(game.provinces[ProvinceAt(game, picture, fromBbbN, 0.57F, 0.26F)].abbrev,
+                  "bbb.n");
     }
 }
 

@@ -70,5 +70,27 @@ TEST(TextEncoding, CharactersAreTakenWholeAndCapitalsMadeSmall) {
         << "É, Œ and Ÿ; × is no letter, Greek is left";
 }
 
+// What a message shows of a damaged line: controls and bytes of no character as \xNN, the
+// characters as they are, 80 of them at most.
+TEST(TextEncoding, PrintableTextShowsEveryByteAndCutsLongLines) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ENG A(lon) - yor", "ENG A(lon) - yor"},
+        {"A\tB\rC\x01\x1F\x7F", "A\\x09B\\x0DC\\x01\\x1F\\x7F"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+        {"caf\xE9 \xC3", "caf\\xE9 \\xC3"},
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // a surrogate is no character
+        {std::string(80, 'x'), std::string(80, 'x')},
+        {std::string(81, 'x'), std::string(80, 'x') + "..."},
+    };
+    for (const auto& [bytes, shown] : cases) {
+        EXPECT_EQ(PrintableText(bytes), shown) << bytes;
+    }
+    std::string accents;
+    for (int i = 0; i < 90; ++i) {
+        accents += "\xC3\xA9";
+    }
+    EXPECT_EQ(PrintableText(accents), accents.substr(0, 160) + "...") << "characters, not bytes";
+}
+
 } // namespace
 } // namespace wem

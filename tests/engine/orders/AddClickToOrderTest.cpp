@@ -33,11 +33,11 @@ TEST(AddClickToOrder, BuildsOrderLines) {
          {{"abc"}, {"def"}},
          "ENG A(abc) - def ",
          false},
-        {"the unit's own place again: a hold",
+        {"the unit's own place again is no destination",
          "",
          true,
          {{"abc"}, {"abc"}},
-         "ENG A(abc) hold ",
+         "ENG A(abc) ",
          false},
         {"a coast of the province gives a move to that coast",
          "",
@@ -57,11 +57,17 @@ TEST(AddClickToOrder, BuildsOrderLines) {
          {{"abc", kShiftKey}, {"jkl"}, {"def"}},
          "ENG A(abc) S A(jkl) - def ",
          false},
-        {"Shift on the unit: support to hold of a foreign unit",
+        {"Shift on the unit: a foreign unit supported, its own place no destination",
          "",
          true,
          {{"abc", kShiftKey}, {"mno"}, {"mno"}},
-         "ENG A(abc) S GER A(mno) hold ",
+         "ENG A(abc) S GER A(mno) ",
+         false},
+        {"the convoyed army's own place is no destination",
+         "",
+         true,
+         {{"SEA", kCtrlKey}, {"jkl"}, {"jkl"}, {"ghi"}},
+         "FRA F(SEA) C ENG A(jkl) - ghi ",
          false},
         {"Ctrl on the fleet: a convoy",
          "",
@@ -108,15 +114,25 @@ TEST(AddClickToOrder, BuildsOrderLines) {
     }
 }
 
-TEST(AddClickToOrder, RemembersTheClickedUnitsLocation) {
+// A fleet on a coast is named by its coast; every record of its province, the other coast
+// included, is then no destination.
+TEST(AddClickToOrder, TellsWhatAClickGave) {
     test::TestBoard board = test::movementBoard();
     board.unit("ENG", "F", "spl.s");
     OrderEntry entry;
-    AddClickToOrder(board.game, FindProvince(board.game, "spl"), 0, entry);
+    EXPECT_EQ(AddClickToOrder(board.game, FindProvince(board.game, "abc"), 0, entry),
+              OrderClick::NoUnit);
+    EXPECT_EQ(AddClickToOrder(board.game, FindProvince(board.game, "spl"), 0, entry),
+              OrderClick::Written);
     EXPECT_EQ(entry.text, "ENG F(spl.s) ");
     EXPECT_EQ(entry.clickedLocation, "spl.s");
-    AddClickToOrder(board.game, FindProvince(board.game, "spl.s"), 0, entry);
-    EXPECT_EQ(entry.text, "ENG F(spl.s) hold ");
+    for (const char* place : {"spl.s", "spl.n", "spl"}) {
+        EXPECT_EQ(AddClickToOrder(board.game, FindProvince(board.game, place), 0, entry),
+                  OrderClick::OwnProvince)
+            << place;
+    }
+    EXPECT_EQ(entry.text, "ENG F(spl.s) ");
+    EXPECT_FALSE(entry.awaitingUnit);
 }
 
 } // namespace

@@ -39,10 +39,10 @@ TEST(RetreatClicks, UnitThenDestinationOrItsOwnPlace) {
     AddClickToRetreat(game, dddNorth, disband);
     EXPECT_EQ(disband.text, "FRA F(ddd.n) disband ");
 
-    // The province record is another location than the coast the unit stands on.
+    // Any place of its own province is no retreat: the province record, another coast.
     RetreatEntry province = entry;
     AddClickToRetreat(game, ddd, province);
-    EXPECT_EQ(province.text, "FRA F(ddd.n) retreat ddd");
+    EXPECT_EQ(province.text, "FRA F(ddd.n) disband ");
 }
 
 TEST(AdjustmentClicks, ProposedLines) {
