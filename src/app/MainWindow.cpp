@@ -22,10 +22,8 @@
 #include "map/ZoomActions.h"
 #include "model/ItemFormat.h"
 #include "ordermarks/OrderMarksOverlay.h"
-#include "orders/OrderExchange.h"
+#include "orders/OrderCommands.h"
 #include "orders/OrdersPanel.h"
-#include "orders/PasteCommand.h"
-#include "orders/RepairCommand.h"
 #include "output/OutputCommands.h"
 #include "phases/AdjustmentsPanel.h"
 #include "phases/RetreatsPanel.h"
@@ -89,7 +87,7 @@ MainWindow::MainWindow(QString programFolder, QWidget* parent)
     createMapOverlays();
     new RulesChoice(*mnuGame, *m_document, *m_stages->ordersPanel(), *m_results, *statusBar());
     connectDocument();
-    connectOrderCommands();
+    m_explanations->explainEntries(*new OrderCommands(*m_document, *m_stages->ordersPanel(), this));
     m_fitter = new WindowFitter(*this, *mapView(), *m_panelArea, lblFileName->sizeHint().height());
 }
 
@@ -336,24 +334,6 @@ void MainWindow::connectDocument() {
         mnuGame->menuAction()->setEnabled(!viewOnly);
     });
     connect(m_animation, &AnimationPlayer::playbackEnded, m_display, &MapDisplay::RedrawMap);
-}
-
-// The order panel's Import, Export, Copy, Paste and Repair buttons: what they enter is a
-// step.
-void MainWindow::connectOrderCommands() {
-    const auto questions = [this]() -> Questions& { return *m_questions; };
-    OrdersPanel& orders = *m_stages->ordersPanel();
-    auto* exchange = new OrderExchange(m_document->game(), orders, questions, this);
-    connect(exchange, &OrderExchange::ordersImported, this,
-            [this] { m_document->commit(GameDocument::Change::Lines, tr("Import")); });
-    auto* paste =
-        new PasteCommand(m_document->game(), orders, questions, m_document->programFolder(), this);
-    connect(paste, &PasteCommand::ordersPasted, this,
-            [this] { m_document->commit(GameDocument::Change::Lines, tr("Paste")); });
-    auto* repair = new RepairCommand(m_document->game(), orders, m_document->programFolder(), this);
-    connect(repair, &RepairCommand::repaired, this,
-            [this] { m_document->commit(GameDocument::Change::Lines, tr("Repair")); });
-    m_explanations->explainEntries(*exchange, *paste, *repair);
 }
 
 bool MainWindow::Form_Load(const QString& commandLineFile) {

@@ -105,7 +105,6 @@ private:
     void createOrderMarks();
     void createResultsPane();
     void connectDocument();
-    void connectOrderCommands();
     void ReadSettings();
     void WriteSettings();
     std::unique_ptr<QSettings> windowSettings() const;

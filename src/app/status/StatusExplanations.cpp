@@ -5,6 +5,7 @@
 #include "game/UnresolvedLines.h"
 #include "map/MapInteraction.h"
 #include "map/PointerOutline.h"
+#include "orders/OrderCommands.h"
 #include "orders/OrderExchange.h"
 #include "orders/PasteCommand.h"
 #include "orders/RepairCommand.h"
@@ -77,8 +78,10 @@ void StatusExplanations::explainOutput(const OutputCommands& output) {
             });
 }
 
-void StatusExplanations::explainEntries(const OrderExchange& exchange, const PasteCommand& paste,
-                                        const RepairCommand& repair) {
+void StatusExplanations::explainEntries(const OrderCommands& commands) {
+    const OrderExchange& exchange = commands.exchange();
+    const PasteCommand& paste = commands.paste();
+    const RepairCommand& repair = commands.repair();
     connect(&exchange, &OrderExchange::exported, this, [this](const QString& path) {
         m_status.explain(ExportedText(tr("the orders"), path));
     });

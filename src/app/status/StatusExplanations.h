@@ -12,11 +12,9 @@ namespace wem::app {
 
 class GameDocument;
 class MapInteraction;
-class OrderExchange;
+class OrderCommands;
 class OutputCommands;
-class PasteCommand;
 class PointerOutline;
-class RepairCommand;
 class StagePanels;
 class StatusLine;
 
@@ -32,8 +30,7 @@ public:
     void explainOutput(const OutputCommands& output);
     // What the order panel's Import, Paste and Repair entered or could not, and the file
     // its Export wrote.
-    void explainEntries(const OrderExchange& exchange, const PasteCommand& paste,
-                        const RepairCommand& repair);
+    void explainEntries(const OrderCommands& commands);
 
 private:
     void explainPanels(const StagePanels& panels);
