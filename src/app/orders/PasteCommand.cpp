@@ -33,8 +33,8 @@ void PasteCommand::butPaste_Click() {
     const PasteFixes fixes = LoadPasteFixes(m_programFolder.toStdString());
     SkippedLines skipped;
     const int entered = PasteOrders(m_game, text, country, fixes, m_questions(), m_panel, &skipped);
-    emit pasted(entered, skipped.count, skipped.firstLine,
-                QString::fromStdString(skipped.firstText));
+    emit pasted(entered, skipped.count(), skipped.firstLine(),
+                QString::fromStdString(skipped.firstText()));
     emit ordersPasted();
 }
 
