@@ -43,6 +43,8 @@ struct Command {
     const char* summary;              // one sentence for --help
     std::vector<Option> options = {}; // the command's own, beside the program's
     int (*run)(const Invocation& invocation);
+    // Lines that the command's --help shows after its options; nullptr for none.
+    const char* notes = nullptr;
 };
 
 } // namespace wem::cli

@@ -52,7 +52,7 @@ int runCheck(const Invocation& invocation) {
     Game game = LoadMap(invocation.dataFolder);
     ReadGame(game, invocation.operands[0], invocation.dataFolder);
     const Rules rules = RulesOption(invocation);
-    EnterStageLines(game, OrderFileLines(invocation));
+    WarnSkippedLines(invocation, EnterStageLines(game, OrderFileLines(invocation)));
     const LineCheck check = checkStage(game, rules);
     printCheck(game, check);
     FlushStdout();
@@ -71,6 +71,9 @@ const Command kCheckCommand = {
             {"--rules", "wem|standard", "the rules to check by (default wem)"},
         },
     .run = runCheck,
+    .notes = "A line of FILE that is not read as a line of the stage is skipped, with a\n"
+             "warning on stderr naming its number; it is no order line, so it leaves the\n"
+             "exit status as it is.\n",
 };
 
 } // namespace wem::cli

@@ -109,7 +109,9 @@ std::string CommandHelp(const Command& command) {
     std::vector<Option> options = command.options;
     options.insert(options.end(), kProgramOptions.begin(), kProgramOptions.end());
     return laidOut("usage: wem-cli [--data DIR] ", synopsis(command), 8) + "\n" + command.summary +
-           "\n\nOptions:\n" + optionList(options) + "\n" + kFileNotes;
+           "\n\nOptions:\n" + optionList(options) + "\n" +
+           (command.notes != nullptr ? command.notes + std::string("\n") : std::string()) +
+           kFileNotes;
 }
 
 } // namespace wem::cli

@@ -24,9 +24,7 @@ PolicyQuestions::Policy answerPolicy(const Invocation& invocation) {
 }
 
 // Runs the resolution of the Stage; false when it was stopped.
-bool resolveStage(Game& game, const std::vector<std::string>& lines, Questions& questions,
-                  Rules rules) {
-    EnterStageLines(game, lines);
+bool resolveStage(Game& game, Questions& questions, Rules rules) {
     if (game.stage == "moves") {
         return Resolve(game, questions, rules);
     }
@@ -48,8 +46,10 @@ int runResolve(const Invocation& invocation) {
     if (policy == PolicyQuestions::Policy::AskTerminal && StdinWasRead()) {
         throw InputError("stdin holds an input, so it cannot answer questions: give --yes or --no");
     }
+    const Rules rules = RulesOption(invocation);
+    WarnSkippedLines(invocation, EnterStageLines(game, lines));
     PolicyQuestions questions(policy, std::cerr, std::cin);
-    if (!resolveStage(game, lines, questions, RulesOption(invocation))) {
+    if (!resolveStage(game, questions, rules)) {
         return kExitStopped;
     }
     WriteGame(game, invocation.operands[1]);
@@ -70,6 +70,8 @@ const Command kResolveCommand = {
             {"--rules", "wem|standard", "the rules to resolve by (default wem)"},
         },
     .run = runResolve,
+    .notes = "A line of FILE that is not read as a line of the stage is skipped, with a\n"
+             "warning on stderr naming its number.\n",
 };
 
 } // namespace wem::cli

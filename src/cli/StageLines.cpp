@@ -3,26 +3,33 @@
 
 #include "CliSupport.h"
 #include "model/ItemFormat.h"
+#include "model/OrderText.h"
 #include "model/TextEncoding.h"
 #include "model/TextFile.h"
 #include "orders/EnterLine.h"
 #include "orders/ImportOrders.h"
 
+#include <iostream>
 #include <optional>
 
 namespace wem::cli {
 
 namespace {
 
-void enterLines(SortedList& list, const std::vector<std::string>& lines) {
+SkippedLines enterLines(SortedList& list, const std::vector<std::string>& lines) {
     list.clear();
-    for (const std::string& line : lines) {
+    SkippedLines skipped;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
         const std::string reason = unstorableTextReason(line);
         if (!reason.empty()) {
             throw InputError(reason + ": " + PrintableText(line));
         }
-        EnterLine(list, line);
+        if (EnterLine(list, line) < 0 && !trimBlanks(line).empty()) {
+            skipped.note(static_cast<int>(n) + 1, trimBlanks(line));
+        }
     }
+    return skipped;
 }
 
 } // namespace
@@ -42,17 +49,29 @@ std::vector<std::string> OrderFileLines(const Invocation& invocation) {
     return SplitLines(DecodedText(ReadInput(invocation.value("--orders"))));
 }
 
-void EnterStageLines(Game& game, const std::vector<std::string>& lines) {
+SkippedLines EnterStageLines(Game& game, const std::vector<std::string>& lines) {
     if (game.stage == "moves") {
         ListOrderBox box(game.orderList);
-        ImportOrders(game, lines, box);
-    } else if (game.stage == "retreats") {
-        enterLines(game.retreatList, lines);
-    } else if (game.stage == "adjustments") {
-        enterLines(game.adjustmentList, lines);
-    } else {
-        throw InputError("the stage is \"" + game.stage +
-                         "\": there is nothing to resolve (next starts the next season)");
+        SkippedLines skipped;
+        ImportOrders(game, lines, box, &skipped);
+        return skipped;
+    }
+    if (game.stage == "retreats") {
+        return enterLines(game.retreatList, lines);
+    }
+    if (game.stage == "adjustments") {
+        return enterLines(game.adjustmentList, lines);
+    }
+    throw InputError("the stage is \"" + game.stage +
+                     "\": there is nothing to resolve (next starts the next season)");
+}
+
+void WarnSkippedLines(const Invocation& invocation, const SkippedLines& skipped) {
+    const std::string file = invocation.value("--orders");
+    const std::string shown = file == kStdio ? "stdin" : file;
+    for (const SkippedLine& line : skipped.lines) {
+        std::cerr << "wem-cli: warning: line " << line.number << " of " << shown
+                  << " skipped: " << PrintableText(line.text) << '\n';
     }
 }
 

@@ -221,5 +221,57 @@ TEST(WemCliCheck, MarksWhatResolveThenReportsInTheDatcCases) {
     EXPECT_GT(played, 40);
 }
 
+// A line of --orders that is not entered (no order line; for retreats and adjustments no
+// ")") gets a warning with its number on stderr; what check prints and resolve writes, and
+// their statuses, are those of the file without it. Blank lines and headings are no loss.
+TEST(WemCliCheck, TheSkippedLinesOfTheOrdersFileAreWarnedAboutAndChangeNothingElse) {
+    const fs::path games = fs::path(WEM_FIXTURE_DIR) / "games" / "classic" / "expected";
+    const struct {
+        const char* name;
+        const char* game;
+        std::string lines;     // the orders file
+        std::string readLines; // the lines of it that are read
+        std::string warnings;
+    } cases[] = {
+        {"only words", "1901-spring.wem", "hello world\r\n", "",
+         "wem-cli: warning: line 1 of orders.txt skipped: hello world\n"},
+        {"among order lines", "1901-spring.wem",
+         "England\r\nF(lon) - NTH\r\n\r\nxyz\r\nFRA A(par) - bur\r\n",
+         "England\r\nF(lon) - NTH\r\nFRA A(par) - bur\r\n",
+         "wem-cli: warning: line 4 of orders.txt skipped: xyz\n"},
+        // A file that is no UTF-8 is read as Windows-1252, as Import reads it.
+        {"unprintable", "1901-spring.wem", "ENG F(lon) - NTH\nab\x01\x1B[2J\xE9\n",
+         "ENG F(lon) - NTH\n",
+         "wem-cli: warning: line 2 of orders.txt skipped: ab\\x01\\x1B[2J\xC3\xA9\n"},
+        {"retreats", "1902-spring-moves.wem", "GER A(bur) retreat pic\nretreat\n",
+         "GER A(bur) retreat pic\n", "wem-cli: warning: line 2 of orders.txt skipped: retreat\n"},
+        {"adjustments", "1901-autumn-retreats.wem",
+         "GER build A(mun)\n  \nGermany\nGER biuld A(mun)\n",
+         "GER build A(mun)\nGER biuld A(mun)\n",
+         "wem-cli: warning: line 3 of orders.txt skipped: Germany\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        fs::copy_file(games / c.game, folder.file("in.wem"));
+        folder.write("orders.txt", c.lines);
+        folder.write("read.txt", c.readLines);
+        const RunResult check = runCli(folder, {"check", "in.wem", "--orders", "orders.txt"});
+        const RunResult read = runCli(folder, {"check", "in.wem", "--orders", "read.txt"});
+        EXPECT_EQ(check.err, c.warnings);
+        EXPECT_EQ(read.err, "");
+        EXPECT_EQ(check.out, read.out);
+        EXPECT_EQ(check.status, read.status);
+        const RunResult resolve = runCli(
+            folder, {"resolve", "in.wem", "from-orders.wem", "--orders", "orders.txt", "--yes"});
+        const RunResult resolveRead =
+            runCli(folder, {"resolve", "in.wem", "from-read.wem", "--orders", "read.txt", "--yes"});
+        EXPECT_EQ(resolve.err, c.warnings + resolveRead.err);
+        EXPECT_EQ(resolve.out, resolveRead.out);
+        EXPECT_EQ(resolve.status, resolveRead.status);
+        EXPECT_EQ(folder.read("from-orders.wem"), folder.read("from-read.wem"));
+    }
+}
+
 } // namespace
 } // namespace wem

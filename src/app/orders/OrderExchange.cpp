@@ -88,8 +88,8 @@ void OrderExchange::butImport_Click() {
     SkippedLines skipped;
     const int entered = ImportOrders(
         m_game, SplitLines(DecodedText(std::get<std::string>(content))), m_panel, &skipped);
-    emit imported(entered, skipped.count, skipped.firstLine,
-                  QString::fromStdString(PrintableText(skipped.firstText)));
+    emit imported(entered, skipped.count(), skipped.firstLine(),
+                  QString::fromStdString(PrintableText(skipped.firstText())));
     emit ordersImported();
 }
 

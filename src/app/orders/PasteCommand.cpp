@@ -36,8 +36,8 @@ void PasteCommand::butPaste_Click() {
     m_panel.beginPaste();
     const int entered = PasteOrders(m_game, text, country, fixes, m_questions(), m_panel, &skipped);
     m_panel.endPaste();
-    emit pasted(entered, skipped.count, skipped.firstLine,
-                QString::fromStdString(PrintableText(skipped.firstText)));
+    emit pasted(entered, skipped.count(), skipped.firstLine(),
+                QString::fromStdString(PrintableText(skipped.firstText())));
     emit ordersPasted();
 }
 

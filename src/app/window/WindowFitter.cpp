@@ -85,8 +85,8 @@ void WindowFitter::openAt(const std::optional<WindowState>& remembered) {
         return;
     }
     m_guessedFrame = frameMargins();
-    m_window.setGeometry(
-        BroughtOnScreen(remembered->geometry, m_guessedFrame, availableAreas(), m_corner));
+    m_remembered = remembered->geometry;
+    m_window.setGeometry(BroughtOnScreen(m_remembered, m_guessedFrame, availableAreas(), m_corner));
     if (remembered->fitToWindow) {
         m_view.fitAt(remembered->zoom);
     } else {
@@ -119,7 +119,7 @@ void WindowFitter::showPanel(bool shown) {
 // The frame is known once the window manager has put it around the shown window: at once
 // on some platforms, on X11 a moment later and without any event. It is looked for during
 // the first second after the window is shown; a start-up fit made with a guessed frame is
-// then made again with it, and a remembered place is checked again.
+// then made again with it, and the remembered place is brought on screen again.
 bool WindowFitter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_window && event->type() == QEvent::Show && !m_framed &&
         !m_frameWait.isActive()) {
@@ -151,7 +151,7 @@ void WindowFitter::placeAgain() {
         placeByRule(m_ruleArea);
     } else {
         m_window.setGeometry(
-            BroughtOnScreen(m_window.geometry(), frameMargins(), availableAreas(), m_corner));
+            BroughtOnScreen(m_remembered, frameMargins(), availableAreas(), m_corner));
     }
 }
 

@@ -58,6 +58,8 @@ private:
     // The frame the window was placed with before the real one was known, and the area.
     QMargins m_guessedFrame;
     QRect m_ruleArea;
+    // The place and size the window was left at, which it keeps where it fits the screen.
+    QRect m_remembered;
 };
 
 } // namespace wem::app

@@ -27,6 +27,28 @@ QSize frameSize(QSize client, QMargins frame) {
     return client.grownBy(frame);
 }
 
+// The screens a window lies on, as one rectangle: a window may span several.
+QRect roomAround(const QRect& outer, const QList<QRect>& areas) {
+    QRect room;
+    for (const QRect& area : areas) {
+        if (area.intersects(outer)) {
+            room |= area;
+        }
+    }
+    return room;
+}
+
+// A window larger than the area, shrunk to it and moved as little as it takes to lie
+// wholly inside.
+QRect shrunkInto(const QRect& client, QMargins frame, const QRect& area) {
+    const QSize size = client.size().boundedTo(area.size().shrunkBy(frame));
+    const QSize outer = frameSize(size, frame);
+    const QPoint corner = client.topLeft() - QPoint(frame.left(), frame.top());
+    const int left = std::clamp(corner.x(), area.left(), area.right() + 1 - outer.width());
+    const int top = std::clamp(corner.y(), area.top(), area.bottom() + 1 - outer.height());
+    return {QPoint(left + frame.left(), top + frame.top()), size};
+}
+
 } // namespace
 
 QSize WindowSizeAt(const WindowParts& parts, double zoom) {
@@ -67,7 +89,10 @@ QRect BroughtOnScreen(const QRect& client, QMargins frame, const QList<QRect>& a
     for (const QRect& area : areas) {
         const QRect reachable = title & area;
         if (reachable.width() >= std::min(kTitleGrip, title.width()) && !reachable.isEmpty()) {
-            return client;
+            const QSize room = roomAround(outer, areas).size();
+            return outer.width() <= room.width() && outer.height() <= room.height()
+                       ? client
+                       : shrunkInto(client, frame, area);
         }
     }
     return areas.isEmpty() ? client : PlaceInside(client.size(), frame, areas.first(), corner);

@@ -36,7 +36,8 @@ WindowFit FitWindow(const WindowParts& parts, QSize room);
 QRect PlaceInside(QSize client, QMargins frame, const QRect& area, int corner);
 
 // A remembered client rectangle stays where it is while its title bar can be reached on one
-// of the areas; otherwise it is placed inside the first area.
+// of the areas and it is no larger than the areas it lies on; a larger one is shrunk to the
+// area of its title bar and moved inside it. Otherwise it is placed inside the first area.
 QRect BroughtOnScreen(const QRect& client, QMargins frame, const QList<QRect>& areas, int corner);
 
 } // namespace wem::app

@@ -199,6 +199,25 @@ TEST_F(WindowFitTest, ARememberedPlaceOffEveryScreenIsMovedInside) {
     EXPECT_EQ(next->size(), QSize(900, 700));
 }
 
+// Left at its size on a larger screen, the window comes back inside this one, every part of
+// it on the screen.
+TEST_F(WindowFitTest, ARememberedSizeLargerThanTheScreenIsShrunkIntoIt) {
+    window->close();
+    {
+        QSettings settings(folder.file(QStringLiteral("window.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("MainWindow/geometry"), QRect(60, 40, 1800, 1400));
+    }
+    auto next = startWindow();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(next->frameGeometry()));
+    EXPECT_EQ(next->geometry().left(), 60) << "moved no more than it must";
+    for (const char* part : {"fraOrders", "dockResults", "lblZoom"}) {
+        const QWidget* shown = next->findChild<QWidget*>(QString::fromLatin1(part));
+        ASSERT_NE(shown, nullptr) << part;
+        EXPECT_TRUE(screen.contains(QRect(shown->mapToGlobal(QPoint()), shown->size()))) << part;
+    }
+}
+
 TEST_F(WindowFitTest, ExitKeepsTheWindowsStateThoughNotTheViewOptions) {
     view().setZoom(2.0);
     action("mnuFileExit")->trigger();

@@ -10,6 +10,9 @@ namespace {
 const WindowParts kParts{QSize(0, 80), QSize(1040, 900), QSize(330, 570)};
 // A window manager's frame: a title bar and thin borders.
 const QMargins kFrame(1, 20, 1, 5);
+// A laptop's screen less a panel, and a larger screen to the right of it.
+const QRect kLaptop(0, 0, 1366, 740);
+const QList<QRect> kTwoScreens{kLaptop, QRect(1366, 0, 1920, 1050)};
 
 TEST(FitWindow, ActualSizeWhenEverythingFitsOtherwiseTheLargestZoomThatFits) {
     struct Case {
@@ -83,6 +86,33 @@ TEST(BroughtOnScreen, AWindowWhoseTitleBarCanBeReachedStaysElseItIsMovedInside) 
         } else {
             EXPECT_EQ(placed, QRect(QPoint(18, 37), c.client.size())) << c.where;
         }
+    }
+}
+
+// As a window left at 1680 x 980 on a large screen comes back on a laptop: no larger than
+// the screen its title bar is on, and moved no further than it must to lie inside it. One
+// that fits, or spans two screens it fits together, keeps its place and size.
+TEST(BroughtOnScreen, AWindowLargerThanItsScreenIsShrunkToItAndMovedInside) {
+    const struct {
+        const char* where;
+        QList<QRect> screens;
+        QRect client;
+        QRect placed;
+    } cases[] = {
+        {"left on a large screen", {kLaptop}, QRect(100, 50, 1680, 980), QRect(1, 20, 1364, 715)},
+        {"below a panel at the top",
+         {QRect(0, 28, 1366, 740)},
+         QRect(100, 50, 1680, 980),
+         QRect(1, 48, 1364, 715)},
+        {"too high only", {kLaptop}, QRect(200, 100, 800, 900), QRect(200, 20, 800, 715)},
+        {"just fitting", {kLaptop}, QRect(1, 20, 1364, 715), QRect(1, 20, 1364, 715)},
+        {"too wide for the second screen", kTwoScreens, QRect(2000, 100, 1950, 600),
+         QRect(1367, 100, 1918, 600)},
+        {"spanning both screens", kTwoScreens, QRect(100, 50, 1680, 980),
+         QRect(100, 50, 1680, 980)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BroughtOnScreen(c.client, kFrame, c.screens, 17), c.placed) << c.where;
     }
 }
 

@@ -147,8 +147,23 @@ void expectRetreatCheckAgrees(const Game& game, Rules rules) {
     EXPECT_EQ(descriptions(game, check.unitsWithoutOrder), unordered);
 }
 
-// A completed resolution writes "[ line ]  result" for every rejected line; one the WEM
-// count stopped is foretold by the country's note.
+// The words of the last rejection the adjustment resolution asked about for the line: a
+// line rejected twice (a misspelt keyword, then no such unit to disband) keeps the second.
+// "" when it asked none; a rejected line takes part in no clash.
+std::string lastAskedAdjustment(const test::ScriptedQuestions& questions, const std::string& line) {
+    std::string word;
+    for (const auto& asked : questions.asked) {
+        if (asked.text.starts_with("Warning: " + line + "\r")) {
+            const std::size_t from = asked.text.find('\r') + 1;
+            word = asked.text.substr(from, asked.text.find(".\r", from) - from);
+        }
+    }
+    return word == "not home centre" ? "not a home centre" : word;
+}
+
+// Every line's verdict is the last rejection asked about it, else what a completed
+// resolution writes ("[ line ]  result" for every rejected line); a line the WEM count
+// stopped is foretold by the country's note.
 void expectAdjustmentCheckAgrees(const Game& game, Rules rules) {
     const LineCheck check = CheckAdjustmentLines(game, game.adjustmentList, rules);
     Game resolved = game;
@@ -171,6 +186,13 @@ void expectAdjustmentCheckAgrees(const Game& game, Rules rules) {
         stopped = stopped || stops;
     }
     EXPECT_EQ(completed, !stopped);
+    for (int i = 0; i < game.adjustmentList.count(); ++i) {
+        const std::string order = trimBlanks(game.adjustmentList.at(i));
+        const std::string asked = lastAskedAdjustment(questions, order);
+        if (!asked.empty()) {
+            EXPECT_EQ(check.verdicts[static_cast<std::size_t>(i)], asked) << order;
+        }
+    }
     if (!completed) {
         return;
     }
@@ -294,6 +316,25 @@ TEST(CheckOrderLines, MarksTheMistakesOfTheStartingSpring) {
         ASSERT_EQ(check.verdicts.size(), 1U);
         EXPECT_EQ(check.verdicts[0], c.verdict) << c.line;
         EXPECT_EQ(check.unitsWithoutOrder.size(), c.unordered) << c.line;
+    }
+}
+
+// A misspelt keyword is a syntax error, and the line is then tested as a disband: the
+// resolution asks about both and writes the second when there is no such unit to disband.
+TEST(CheckOrderLines, AMisspeltAdjustmentTakesTheWordsTheResolutionWritesLast) {
+    const Game game = startingPosition();
+    const struct {
+        const char* line;
+        const char* verdict;
+    } cases[] = {
+        {"GER biuld A(mun)", "syntax error"},
+        {"GER biuld F(mun)", "no such unit"},
+        {"GER biuld A(ruh)", "no such unit"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CheckAdjustmentLines(game, listOf({c.line})).verdicts,
+                  std::vector<std::string>{c.verdict})
+            << c.line;
     }
 }
 

@@ -106,9 +106,9 @@ TEST(ImportOrders, CountsTheSkippedLinesAndNamesTheFirst) {
         ListOrderBox box(list);
         SkippedLines skipped;
         ImportOrders(board.game, c.lines, box, &skipped);
-        EXPECT_EQ(skipped.count, c.skipped);
-        EXPECT_EQ(skipped.firstLine, c.firstLine);
-        EXPECT_EQ(skipped.firstText, c.firstText);
+        EXPECT_EQ(skipped.count(), c.skipped);
+        EXPECT_EQ(skipped.firstLine(), c.firstLine);
+        EXPECT_EQ(skipped.firstText(), c.firstText);
     }
 }
 

@@ -154,9 +154,9 @@ TEST(PasteOrders, CountsTheSkippedLinesAndNamesTheFirst) {
         PasteOrders(board.game, "\r\nA abc - def\n  \nok\nF abc to def\nA jkl hold\n", "ENG",
                     noFixes(), questions, box, &skipped);
     EXPECT_EQ(entered, 2);
-    EXPECT_EQ(skipped.count, 2);
-    EXPECT_EQ(skipped.firstLine, 4);
-    EXPECT_EQ(skipped.firstText, "ok");
+    EXPECT_EQ(skipped.count(), 2);
+    EXPECT_EQ(skipped.firstLine(), 4);
+    EXPECT_EQ(skipped.firstText(), "ok");
 }
 
 TEST(PasteOrders, TellsOnceAboutTheTablesProblems) {

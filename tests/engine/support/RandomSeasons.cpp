@@ -185,6 +185,19 @@ int supportedUnit(const Game& game, const std::vector<std::string>& lines, int u
     return 0;
 }
 
+// A build or disband whose keyword is misspelt, for a unit that stands there or not: the
+// resolution rejects its form and then tests it as a disband.
+std::string misspeltAdjustment(const Game& game, Random& random) {
+    static const std::vector<std::string> keywords = {"biuld", "disbnad", "bulid"};
+    const std::string keyword = pick(random, keywords);
+    if (below(random, 2) == 0 && !game.units.empty()) {
+        const Unit& unit = game.units[1 + below(random, game.units.count())];
+        return unit.country + " " + keyword + " " + unit.type + "(" + unit.location + ")";
+    }
+    return countryAbbrev(random) + " " + keyword + " " + (below(random, 2) == 0 ? "A(" : "F(") +
+           pick(random, locations(game)) + ")";
+}
+
 void enterLines(SortedList& list, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         EnterLine(list, line);
@@ -230,9 +243,12 @@ std::vector<std::string> RandomRetreatLines(const Game& game, Random& random) {
             continue;
         }
         const std::string head = unitDescription(unit);
-        switch (below(random, 7)) {
+        switch (below(random, 8)) {
         case 0:
             break; // no line
+        case 7:
+            lines.push_back(head + " retraet " + destinationFor(game, unit, random)); // a typo
+            break;
         case 6:
             lines.push_back(head + " retreat " + unit.dislodgedFrom);
             break;
@@ -272,6 +288,9 @@ std::vector<std::string> RandomAdjustmentLines(const Game& game, Random& random)
     }
     if (below(random, 3) == 0) {
         lines.push_back("eng disband F(lon)");
+    }
+    if (below(random, 2) == 0) {
+        lines.push_back(misspeltAdjustment(game, random));
     }
     if (!lines.empty() && below(random, 3) == 0) {
         lines.push_back(lines.front() + " again"); // a second order in one province
