@@ -20,7 +20,6 @@
 #include "map/MapView.h"
 #include "map/PointerOutline.h"
 #include "map/ZoomActions.h"
-#include "model/ItemFormat.h"
 #include "ordermarks/OrderMarksOverlay.h"
 #include "orders/OrderCommands.h"
 #include "orders/OrdersPanel.h"
