@@ -8,7 +8,6 @@
 #include "game/FileCommands.h"
 #include "game/HelpMenu.h"
 #include "game/NamesDialog.h"
-#include "game/Settings.h"
 #include "game/SettingsFile.h"
 #include "game/WindowCaption.h"
 #include "game/WindowQuestions.h"
@@ -345,7 +344,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     // Read once the first map is shown: the picture takes longer than drawing the map.
     QTimer::singleShot(0, m_display, &MapDisplay::LoadProvinceIndex);
     m_help->BuildHelpMenu();
-    ReadSettings();
+    m_mapOptions->ReadSettings(settingsFilePath());
     if (commandLineFile.isEmpty() || !m_document->open(commandLineFile)) {
         m_files->mnuFileNew_Click();
     }
@@ -370,27 +369,6 @@ std::unique_ptr<QSettings> MainWindow::windowSettings() const {
     return std::make_unique<QSettings>(m_windowSettingsFile, QSettings::IniFormat);
 }
 
-// A damaged file is read up to its first bad item without a message: the Map menu then
-// keeps its check marks and the colours read before that item stay.
-void MainWindow::ReadSettings() {
-    const Settings settings = LoadSettingsFile(settingsFilePath());
-    if (settings.view) {
-        m_mapOptions->setViewOptions(*settings.view);
-    }
-    ApplyUnitColours(settings, m_document->game());
-}
-
-// A settings file that cannot be written is not worth stopping the close for.
-void MainWindow::WriteSettings() {
-    const Game& game = m_document->game();
-    CountryColours colours{};
-    for (int c = 1; c <= game.countries.count() && c <= kCountryCount; ++c) {
-        colours[static_cast<std::size_t>(c - 1)] = {game.countries[c].fillColour,
-                                                    game.countries[c].textColour};
-    }
-    SaveSettingsFile(settingsFilePath(), m_mapOptions->viewOptions(), colours);
-}
-
 // Exit has asked about unsaved work already.
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_exiting && !m_files->maybeSave()) {
@@ -398,7 +376,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!m_exiting) {
-        WriteSettings();
+        m_mapOptions->WriteSettings(settingsFilePath());
     }
     SaveDocks(*this, *windowSettings());
     m_orderMarks->writeSettings(*windowSettings());

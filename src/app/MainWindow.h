@@ -105,8 +105,6 @@ private:
     void createOrderMarks();
     void createResultsPane();
     void connectDocument();
-    void ReadSettings();
-    void WriteSettings();
     std::unique_ptr<QSettings> windowSettings() const;
 
     QString m_settingsFile;

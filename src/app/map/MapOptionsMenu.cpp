@@ -2,6 +2,8 @@
 #include "map/MapOptionsMenu.h"
 
 #include "editors/UnitColoursDialog.h"
+#include "game/Settings.h"
+#include "game/SettingsFile.h"
 #include "window/MenuItem.h"
 
 #include <QAction>
@@ -84,6 +86,26 @@ void MapOptionsMenu::setViewOptions(const ViewOptions& options) {
     mnuMapColourBordersByOwner->setChecked(options.colourBordersByOwner);
     mnuShowCentreOwners->setChecked(options.showCentreOwners);
     mnuMapViewOnly->setChecked(options.viewOnly);
+}
+
+// A damaged file is read up to its first bad item without a message: the menu then keeps
+// its check marks and the colours read before that item stay.
+void MapOptionsMenu::ReadSettings(const QString& path) {
+    const Settings settings = LoadSettingsFile(path);
+    if (settings.view) {
+        setViewOptions(*settings.view);
+    }
+    ApplyUnitColours(settings, m_game);
+}
+
+// A settings file that cannot be written is not worth stopping the close for.
+void MapOptionsMenu::WriteSettings(const QString& path) const {
+    CountryColours colours{};
+    for (int c = 1; c <= m_game.countries.count() && c <= kCountryCount; ++c) {
+        colours[static_cast<std::size_t>(c - 1)] = {m_game.countries[c].fillColour,
+                                                    m_game.countries[c].textColour};
+    }
+    SaveSettingsFile(path, viewOptions(), colours);
 }
 
 UnitColoursDialog* MapOptionsMenu::unitColoursDialog() {

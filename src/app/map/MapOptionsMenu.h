@@ -3,7 +3,8 @@
 
 // The Map menu's view options: the four map styles, the centre count, borders coloured by
 // owner, the centre owners, View only, and Unit colours with its dialog frmUnitCols. The
-// check marks are the options; each change of them asks for the map to be drawn again.
+// check marks are the options; each change of them asks for the map to be drawn again. The
+// settings file wem.ini keeps the options and the unit colours.
 
 #include "game/ViewOptions.h"
 
@@ -32,6 +33,9 @@ public:
     ViewOptions viewOptions() const;
     void setViewOptions(const ViewOptions& options);
     UnitColoursDialog* unitColoursDialog();
+    // The options and the unit colours from the settings file, and into it.
+    void ReadSettings(const QString& path);
+    void WriteSettings(const QString& path) const;
 
 signals:
     // An option was chosen, or the unit colours dialog was left (with OK or Cancel).
