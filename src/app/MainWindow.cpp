@@ -896,6 +896,9 @@ void MainWindow::drawSharpMap() {
         return;
     }
     const double scale = picMap->sharpScale();
+    // The picture shown is given back first, so that the surface draws into the same
+    // buffer again rather than keep a second one at the view's scale.
+    picMap->setSharpImage(QImage(), scale);
     m_sharpSurface.setResolution(scale);
     m_layers.redraw(m_sharpSurface, m_game, viewOptions());
     picMap->setSharpImage(m_sharpSurface.image(), scale);
