@@ -37,6 +37,9 @@ void MapDisplay::drawSharpMap() {
         return;
     }
     const double scale = picMap->sharpScale();
+    // The picture shown is given back first, so that the surface draws into the same
+    // buffer again rather than keep a second one at the view's scale.
+    picMap->setSharpImage(QImage(), scale);
     m_sharpSurface.setResolution(scale);
     m_layers.redraw(m_sharpSurface, m_document.game(), m_options());
     picMap->setSharpImage(m_sharpSurface.image(), scale);

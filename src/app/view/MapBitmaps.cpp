@@ -25,10 +25,7 @@ std::optional<MapBitmaps::Picture> MapBitmaps::picture(MapStyle style, double re
     if (resolution == 1.0) {
         return Picture{*read, read->size()};
     }
-    if (!m_scaled || m_scaled->file != file || m_scaled->resolution != resolution) {
-        m_scaled = Scaled{file, resolution, PictureAtResolution(*read, resolution)};
-    }
-    return Picture{m_scaled->image, read->size()};
+    return Picture{PictureAtResolution(*read, resolution), read->size()};
 }
 
 } // namespace wem::view

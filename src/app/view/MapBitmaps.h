@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The map bitmaps of a program folder, each file read once, and the smoothly scaled copy
-// at the resolution the map was last shown at.
+// The map bitmaps of a program folder, each file read once. A copy at another resolution
+// is scaled when asked for and not kept: it is only wanted for a new background at the
+// view's scale, which holds it then, and at the largest zoom it takes 60 MB.
 
 #include "game/ViewOptions.h"
 
@@ -28,17 +29,8 @@ public:
     QString path(MapStyle style) const;
 
 private:
-    struct Scaled {
-        QString file;
-        double resolution;
-        QImage image;
-    };
-
     QString m_dataFolder;
     QHash<QString, QImage> m_read;
-    // A scaled bitmap is only wanted again for a background at the view's scale, and at
-    // the largest zoom it takes 60 MB: only the last is kept.
-    std::optional<Scaled> m_scaled;
 };
 
 } // namespace wem::view

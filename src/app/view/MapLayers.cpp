@@ -9,8 +9,15 @@ namespace wem::view {
 
 namespace {
 
-// The persistent map, the view's resolution and one more (the style or situation before).
-constexpr std::size_t kBackgroundsKept = 3;
+// At the bitmap's size (the persistent map): the current background and the one before
+// (another style or situation). At the view's scale, whatever it is, only the current
+// one: at the largest zoom it takes 60 MB.
+constexpr int kKeptAtBitmapSize = 2;
+constexpr int kKeptAtOtherResolutions = 1;
+
+int keptAt(double resolution) {
+    return resolution == 1.0 ? kKeptAtBitmapSize : kKeptAtOtherResolutions;
+}
 
 } // namespace
 
@@ -22,22 +29,38 @@ const MapSurface* MapLayers::background(const BackgroundKey& key, const MapSurfa
         std::rotate(m_backgrounds.begin(), kept, kept + 1);
         return &m_backgrounds.front().surface;
     }
-    const std::optional<MapBitmaps::Picture> picture =
-        m_bitmaps.picture(options.style, target.resolution());
-    if (!picture) {
-        return nullptr;
-    }
+    makeRoomFor(target.resolution());
     MapSurface surface;
     surface.setFont(target.font());
     surface.setResolution(target.resolution());
-    surface.setPicture(picture->image, picture->mapSize);
+    if (!takePicture(surface, options.style)) {
+        return nullptr;
+    }
     DrawLabelsAndCaptions(surface, game, options);
     DrawStageCaption(surface, game);
     m_backgrounds.insert(m_backgrounds.begin(), {key, surface});
-    if (m_backgrounds.size() > kBackgroundsKept) {
-        m_backgrounds.pop_back();
-    }
     return &m_backgrounds.front().surface;
+}
+
+// The scaled picture is the surface's alone then, so drawing on it copies nothing.
+bool MapLayers::takePicture(MapSurface& surface, MapStyle style) {
+    const std::optional<MapBitmaps::Picture> picture =
+        m_bitmaps.picture(style, surface.resolution());
+    if (!picture) {
+        return false;
+    }
+    surface.setPicture(picture->image, picture->mapSize);
+    return true;
+}
+
+// Before a new background is drawn, the oldest of its kind (at the bitmap's size, or at
+// any scale of the view) beyond their number go, the most recently used first.
+void MapLayers::makeRoomFor(double resolution) {
+    const bool atBitmapSize = resolution == 1.0;
+    int sameKind = 0;
+    std::erase_if(m_backgrounds, [&](const Background& b) {
+        return (b.surface.resolution() == 1.0) == atBitmapSize && ++sameKind >= keptAt(resolution);
+    });
 }
 
 QString MapLayers::redraw(MapSurface& surface, const Game& game, const ViewOptions& options) {

@@ -3,10 +3,11 @@
 
 // RedrawMap with what does not change between redraws kept: the bitmaps, and the
 // background layer (bitmap, labels, supply-centre dots, owner borders and captions) of the
-// last few situations, each kept under the key of everything it is drawn from. The
-// situation's markers, units, plates and counts are drawn on a copy of the background,
-// and each of their drawing operations met before on the same pixels is copied from a
-// memo. The result is the one RedrawMap draws from scratch, pixel for pixel.
+// last two situations at the bitmap's size and of the last one at the view's scale, each kept under
+// the key of everything it is drawn from. The situation's markers, units, plates and counts are
+// drawn on a copy of the background, and each of their drawing operations met before on the same
+// pixels is copied from a memo. The result is the one RedrawMap draws from scratch, pixel for
+// pixel.
 
 #include "game/ViewOptions.h"
 #include "model/Game.h"
@@ -37,6 +38,8 @@ private:
     // cannot be read.
     const MapSurface* background(const BackgroundKey& key, const MapSurface& target,
                                  const Game& game, const ViewOptions& options);
+    bool takePicture(MapSurface& surface, MapStyle style);
+    void makeRoomFor(double resolution);
 
     MapBitmaps m_bitmaps;
     // The most recently used first.

@@ -150,7 +150,7 @@ bool MapSurface::refill(Buffer& buffer, const QImage& pixels) {
 }
 
 void MapSurface::copyFrom(const MapSurface& other) {
-    Buffer buffers[] = {std::move(m_spare), {std::move(m_image), std::move(m_drawn)}};
+    Buffer buffers[] = {{std::move(m_image), std::move(m_drawn)}, std::move(m_spare)};
     *this = other;
     for (Buffer& buffer : buffers) {
         if (refill(buffer, other.m_image)) {
@@ -160,7 +160,8 @@ void MapSurface::copyFrom(const MapSurface& other) {
     }
     m_image.detach();
     m_drawn = {other.m_image.cacheKey(), {}, false};
-    m_spare = std::move(buffers[1].image.isNull() ? buffers[0] : buffers[1]);
+    // When the last image was free again, the one before it is not needed any more.
+    m_spare = std::move(buffers[0]);
 }
 
 void MapSurface::takeImage(QImage image, QSize mapSize) {

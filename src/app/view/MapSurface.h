@@ -63,7 +63,8 @@ public:
     void clear(int widthPixels, int heightPixels, const QColor& background);
     // Becomes a copy of the other surface with its pixels in a buffer of its own, so that
     // drawing on it copies nothing more. A buffer it had before is used again when nobody
-    // holds it any more (one image is shown while the next is drawn); when it was copied
+    // holds it any more (one image is shown while the next is drawn), and a second one is
+    // kept only while the last is held elsewhere; when it was copied
     // from the same surface and only pieces were drawn on it since, only their areas are
     // copied again.
     void copyFrom(const MapSurface& other);

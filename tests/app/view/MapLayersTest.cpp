@@ -31,10 +31,11 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(LoadMapDefinition(game, kDataFolder.toStdString()).has_value());
         ASSERT_FALSE(NewGame(game, kDataFolder.toStdString()).has_value());
-        for (MapSurface* surface : {&actualSize, &zoomed}) {
+        for (MapSurface* surface : {&actualSize, &zoomed, &zoomedAlone}) {
             surface->setFont(MapFont());
         }
         zoomed.setResolution(2.0);
+        zoomedAlone.setResolution(3.0);
     }
 
     Unit& unitAt(const char* location) { return game.units[FindUnitAt(game, location)]; }
@@ -47,6 +48,11 @@ protected:
     // same layers.
     MapSurface actualSize;
     MapSurface zoomed;
+    // As the window draws the view's picture: given back before the next is drawn, so the
+    // surface draws into the same buffer again; through layers of its own, which keep its
+    // background.
+    MapSurface zoomedAlone;
+    MapLayers layersAlone{kDataFolder};
 };
 
 // Every step changes something the background or the situation is drawn from; some steps
@@ -97,8 +103,9 @@ TEST_F(MapLayersTest, EveryRedrawEqualsTheDrawingFromScratchPixelForPixel) {
     std::map<const MapSurface*, std::pair<QImage, QImage>> shownAndExpected;
     for (const auto& [step, change] : steps) {
         change();
-        for (MapSurface* surface : {&actualSize, &zoomed}) {
-            ASSERT_TRUE(layers.redraw(*surface, game, options).isEmpty()) << step;
+        for (MapSurface* surface : {&actualSize, &zoomed, &zoomedAlone}) {
+            MapLayers& through = surface == &zoomedAlone ? layersAlone : layers;
+            ASSERT_TRUE(through.redraw(*surface, game, options).isEmpty()) << step;
             const QImage expected = fromScratch(game, options, surface->resolution());
             EXPECT_EQ(surface->image().size(), expected.size()) << step;
             EXPECT_TRUE(surface->image() == expected) << step << " at " << surface->resolution();
@@ -107,7 +114,9 @@ TEST_F(MapLayersTest, EveryRedrawEqualsTheDrawingFromScratchPixelForPixel) {
                 EXPECT_TRUE(before->second.first == before->second.second)
                     << "the picture shown before " << step;
             }
-            shownAndExpected[surface] = {surface->image(), expected};
+            if (surface != &zoomedAlone) {
+                shownAndExpected[surface] = {surface->image(), expected};
+            }
         }
     }
 }
