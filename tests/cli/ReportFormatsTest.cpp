@@ -208,8 +208,6 @@ TEST(WemCliReportFormats, TheExplainedReportsOfTheGamesCarryEveryOrdersSentence)
         ASSERT_EQ(json.status, 0) << json.err;
         ASSERT_EQ(markdown.status, 0) << markdown.err;
         ASSERT_EQ(html.status, 0) << html.err;
-        EXPECT_EQ(jsonFindings(folder, json.out), "");
-        EXPECT_EQ(htmlFindings(folder, html.out), "");
         // Without the nested sentence items the Markdown is the report as before.
         std::istringstream lines(markdown.out);
         std::string withoutSentences;
@@ -243,8 +241,25 @@ TEST(WemCliReportFormats, ExplainIsRefusedForTheTextReport) {
     EXPECT_EQ(result.out, "");
     const RunResult json = report(folder, "a.wem", "json");
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(jsonFindings(folder, json.out), "");
     EXPECT_NE(json.out.find("\"rules\":null"), std::string::npos) << json.out;
+}
+
+// The JSON of every season of the committed games, and of a season not resolved, has the
+// documented shape; their explained HTML reports are valid documents.
+TEST(WemCliReportFormats, TheExplainedReportsAreValidDocuments) {
+    TempFolder folder;
+    std::vector<std::string> games = committedGameFiles();
+    ASSERT_EQ(runCli(folder, {"new", "a.wem"}).status, 0);
+    games.push_back(folder.file("a.wem"));
+    for (const std::string& game : games) {
+        SCOPED_TRACE(game);
+        const RunResult json = report(folder, game, "json");
+        const RunResult html = runCli(folder, {"report", game, "--format", "html", "--explain"});
+        ASSERT_EQ(json.status, 0) << json.err;
+        ASSERT_EQ(html.status, 0) << html.err;
+        EXPECT_EQ(jsonFindings(folder, json.out), "");
+        EXPECT_EQ(htmlFindings(folder, html.out), "");
+    }
 }
 
 TEST(WemCliReportFormats, ATitleWithMarkupCharactersComesOutAsWritten) {
