@@ -47,11 +47,6 @@ std::vector<std::string> movementLines(const Game& game) {
     return lines;
 }
 
-bool wellFormedUnit(const Game& game, const Order& order) {
-    return FindProvince(game, order.location) != 0 &&
-           (order.unitType == "A" || order.unitType == "F");
-}
-
 bool rejectedAs(const std::string& line, const std::string& result) {
     return line.starts_with("[ ") && line.ends_with(" ]  " + result);
 }
@@ -91,7 +86,9 @@ std::string startingPlace(const Game& resolved, const Order& order) {
 }
 
 // The situation before the movement phase: the units the lines name, in the order they
-// first appear, and the lines' order texts as the Orders table.
+// first appear, and the lines' order texts as the Orders table. Every line names a unit
+// that stood there, whatever its fields (a game file may give a unit any), except one
+// refused as no such unit or for its form with no such unit left on the board.
 Game seasonStart(const Game& resolved, const std::vector<std::string>& lines) {
     Game start = resolved;
     start.units.clear();
@@ -107,7 +104,7 @@ Game seasonStart(const Game& resolved, const std::vector<std::string>& lines) {
         if (!isHoldOfUnorderedUnit(line, order)) {
             start.orders.append(order);
         }
-        if (rejectedAs(line, "no such unit") || !wellFormedUnit(start, order) ||
+        if (rejectedAs(line, "no such unit") ||
             (rejectedAs(line, "syntax error") && !stillOnTheBoard(resolved, order))) {
             continue;
         }
