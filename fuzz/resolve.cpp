@@ -5,7 +5,7 @@
 // finished resolution must leave every unit on the map, no two units standing in one
 // province, and a Stage that fits. Resolved again with its explanation, it must end the
 // same; the explanation must agree with every outcome and be found again from the game
-// text alone, unless a unit's description does not read back as that unit.
+// text alone, unless a unit does not read back from its description.
 
 #include "orders/Resolve.h"
 
@@ -13,9 +13,8 @@
 #include "explain/ExplainSeason.h"
 #include "explain/ExplanationCheck.h"
 #include "explain/ExplanationWords.h"
-#include "model/OrderRecords.h"
-#include "model/OrderText.h"
-#include "orders/OrderSyntax.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -54,21 +53,6 @@ std::vector<std::string> sentencesOf(const wem::SeasonExplanation& explanation) 
     return sentences;
 }
 
-// Each unit's description, read as an order line, names that unit again. A unit of blank
-// or empty fields (a game file may give a unit any) is written in the game text as a line
-// that names no unit or another one, and its season cannot be found again from the text.
-bool unitsReadBack(const Game& game) {
-    for (const wem::Unit& unit : game.units) {
-        wem::Order order;
-        order.text = wem::unitDescription(unit) + " hold";
-        wem::SplitOrder(order);
-        if (!wem::OrderNamesUnit(order, unit)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void checkExplained(const Game& before, const Game& resolved, int noAt, wem::Rules rules) {
     Game game = before;
     wem::fuzz::FuzzQuestions questions(noAt);
@@ -78,8 +62,9 @@ void checkExplained(const Game& before, const Game& resolved, int noAt, wem::Rul
     WEM_FUZZ_CHECK(wem::ExplanationDisagreements(explanation).empty());
     if (!explanation.orders.empty()) {
         const std::optional<wem::SeasonExplanation> again = wem::ExplainSeason(game, rules);
-        WEM_FUZZ_CHECK(again ? sentencesOf(*again) == sentencesOf(explanation)
-                             : !unitsReadBack(before));
+        WEM_FUZZ_CHECK(
+            again ? sentencesOf(*again) == sentencesOf(explanation)
+                  : !std::all_of(game.units.begin(), game.units.end(), wem::DescriptionReadsBack));
     }
 }
 

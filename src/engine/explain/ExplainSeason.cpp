@@ -3,6 +3,7 @@
 
 #include "game/YesToEverything.h"
 #include "model/Lookups.h"
+#include "model/OrderRecords.h"
 #include "model/OrderText.h"
 #include "orders/OrderSyntax.h"
 #include "orders/Resolve.h"
@@ -289,7 +290,8 @@ std::optional<SeasonExplanation> explainBy(const Game& resolved,
 } // namespace
 
 std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules) {
-    if (resolved.stage == "moves") {
+    if (resolved.stage == "moves" ||
+        !std::all_of(resolved.units.begin(), resolved.units.end(), DescriptionReadsBack)) {
         return std::nullopt;
     }
     const std::vector<std::string> lines = movementLines(resolved);
@@ -306,6 +308,13 @@ std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules
     }
     const Rules other = rules == Rules::Standard ? Rules::Wem : Rules::Standard;
     return explainBy(resolved, lines, other);
+}
+
+bool DescriptionReadsBack(const Unit& unit) {
+    Order order;
+    order.text = unitDescription(unit) + " hold";
+    SplitOrder(order);
+    return OrderNamesUnit(order, unit);
 }
 
 } // namespace wem

@@ -302,5 +302,27 @@ TEST(ExplanationProperty, OddLinesAndUnitsAreExplainedAndFoundAgain) {
     }
 }
 
+// A unit whose description reads as another unit ("GE R F(den)" as country "GE", type
+// "R F") leaves lines that cannot be read back: no explanation rather than a wrong one.
+TEST(ExplanationProperty, AUnitThatReadsAsAnotherLeavesNoExplanation) {
+    RulesCase c;
+    c.units = {"GER A(mun)"};
+    c.orders = {"GER A(mun) - bur"};
+    Game game = CaseSituation(StandardMap(), c);
+    Unit misread;
+    misread.country = "GE R";
+    misread.type = "F";
+    misread.location = "den";
+    game.units.append(misread);
+    EXPECT_FALSE(DescriptionReadsBack(misread));
+    EXPECT_TRUE(DescriptionReadsBack(game.units[1]));
+    for (Rules rules : {Rules::Wem, Rules::Standard}) {
+        Game resolved = game;
+        YesToEverything yes;
+        ASSERT_TRUE(Resolve(resolved, yes, rules));
+        EXPECT_FALSE(ExplainSeason(resolved, rules).has_value());
+    }
+}
+
 } // namespace
 } // namespace wem::test
