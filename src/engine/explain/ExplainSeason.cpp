@@ -3,6 +3,7 @@
 
 #include "game/YesToEverything.h"
 #include "model/Lookups.h"
+#include "model/OrderRecords.h"
 #include "model/OrderText.h"
 #include "orders/OrderSyntax.h"
 #include "orders/Resolve.h"
@@ -47,11 +48,6 @@ std::vector<std::string> movementLines(const Game& game) {
     return lines;
 }
 
-bool wellFormedUnit(const Game& game, const Order& order) {
-    return FindProvince(game, order.location) != 0 &&
-           (order.unitType == "A" || order.unitType == "F");
-}
-
 bool rejectedAs(const std::string& line, const std::string& result) {
     return line.starts_with("[ ") && line.ends_with(" ]  " + result);
 }
@@ -91,7 +87,9 @@ std::string startingPlace(const Game& resolved, const Order& order) {
 }
 
 // The situation before the movement phase: the units the lines name, in the order they
-// first appear, and the lines' order texts as the Orders table.
+// first appear, and the lines' order texts as the Orders table. Every line names a unit
+// that stood there, whatever its fields (a game file may give a unit any), except one
+// refused as no such unit or for its form with no such unit left on the board.
 Game seasonStart(const Game& resolved, const std::vector<std::string>& lines) {
     Game start = resolved;
     start.units.clear();
@@ -107,7 +105,7 @@ Game seasonStart(const Game& resolved, const std::vector<std::string>& lines) {
         if (!isHoldOfUnorderedUnit(line, order)) {
             start.orders.append(order);
         }
-        if (rejectedAs(line, "no such unit") || !wellFormedUnit(start, order) ||
+        if (rejectedAs(line, "no such unit") ||
             (rejectedAs(line, "syntax error") && !stillOnTheBoard(resolved, order))) {
             continue;
         }
@@ -292,7 +290,8 @@ std::optional<SeasonExplanation> explainBy(const Game& resolved,
 } // namespace
 
 std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules) {
-    if (resolved.stage == "moves") {
+    if (resolved.stage == "moves" ||
+        !std::all_of(resolved.units.begin(), resolved.units.end(), DescriptionReadsBack)) {
         return std::nullopt;
     }
     const std::vector<std::string> lines = movementLines(resolved);
@@ -309,6 +308,13 @@ std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules
     }
     const Rules other = rules == Rules::Standard ? Rules::Wem : Rules::Standard;
     return explainBy(resolved, lines, other);
+}
+
+bool DescriptionReadsBack(const Unit& unit) {
+    Order order;
+    order.text = unitDescription(unit) + " hold";
+    SplitOrder(order);
+    return OrderNamesUnit(order, unit);
 }
 
 } // namespace wem

@@ -16,9 +16,14 @@
 namespace wem {
 
 // Nothing when the game text holds no resolved phase (an adjustment phase alone gives its
-// adjustments, under `rules`), or when neither rule set (`rules` first) writes its
-// movement lines again as they stand: an explanation is only given for the outcome the
-// game text shows.
+// adjustments, under `rules`), when a unit on the board does not read back from its
+// description, or when neither rule set (`rules` first) writes its movement lines again as
+// they stand: an explanation is only given for the outcome the game text shows.
 std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules);
+
+// Whether the unit's description, read as an order line, names that unit. A unit of blank
+// or empty fields (a game file may give a unit any) is written as a line that reads as
+// another unit or none, so the lines of its season cannot be read back.
+bool DescriptionReadsBack(const Unit& unit);
 
 } // namespace wem

@@ -2,6 +2,7 @@
 #include "explain/MovementRecorder.h"
 
 #include "model/Lookups.h"
+#include "model/OrderRecords.h"
 
 namespace wem {
 
@@ -196,8 +197,7 @@ std::vector<OrderExplanation> MovementRecorder::explain(const Game& game) {
         e.kind = kindOf(o);
         e.failed = o.failed;
         e.result = o.result;
-        const int unit = o.unitIndex;
-        if (unit != 0 && game.units[unit].orderIndex == i) {
+        if (const int unit = UnitOrderedBy(game, i); unit != 0) {
             e.dislodged = m_dislodged[static_cast<std::size_t>(unit)];
         }
         if (e.kind == OrderKind::Move) {

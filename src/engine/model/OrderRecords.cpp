@@ -24,4 +24,13 @@ int LastOrderFor(const Game& game, const Unit& unit) {
     return found;
 }
 
+int UnitOrderedBy(const Game& game, int order) {
+    for (int u = 1; u <= game.units.count(); ++u) {
+        if (game.units[u].orderIndex == order) {
+            return u;
+        }
+    }
+    return 0;
+}
+
 } // namespace wem

@@ -14,4 +14,8 @@ bool OrderNamesUnit(const Order& order, const Unit& unit);
 // The last order of the table that names the unit, valid or not; 0 for none.
 int LastOrderFor(const Game& game, const Unit& unit);
 
+// The unit whose order is the table's order `order`, 0 for none. A line the form check
+// refused has no unit index, yet stays the order of the unit it names.
+int UnitOrderedBy(const Game& game, int order);
+
 } // namespace wem

@@ -597,8 +597,8 @@ private:
                                      : OrderKind::Hold;
         e.failed = order.failed;
         e.result = order.result;
-        const int u = order.unitIndex;
-        const bool ordered = u != 0 && m_game.units[u].orderIndex == i;
+        const int u = UnitOrderedBy(m_game, i);
+        const bool ordered = u != 0;
         if (ordered && m_game.units[u].status == "dislodged") {
             const int by = dislodger(u);
             e.dislodged = Dislodgement{mentionOf(by), attackOf(by), strongestAgainst(by)};

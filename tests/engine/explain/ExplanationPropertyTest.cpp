@@ -8,6 +8,7 @@
 #include "support/GameViews.h"
 #include "support/RulesCases.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
@@ -262,6 +263,65 @@ TEST(ExplanationProperty, EveryDatcCaseIsExplainedInAgreementWithItsOutcome) {
         }
     }
     EXPECT_GE(explained, 2 * 130);
+}
+
+// Lines of odd form and units of odd fields (a game file may give a unit any): a refused
+// line stays the order of the unit it names, and the unit stood where the line says. The
+// explanation agrees with the outcome and is found again from the game text.
+TEST(ExplanationProperty, OddLinesAndUnitsAreExplainedAndFoundAgain) {
+    struct OddCase {
+        std::vector<std::string> units;
+        std::vector<std::string> orders;
+        std::string line; // the odd unit's line of the game text
+    };
+    const OddCase cases[] = {
+        {{"FRA A(bur)"}, {"FRA A(bur) o"}, "[ FRA A(bur) o ]  dislodged"},
+        {{"FRA 0(bur)"}, {}, "[ FRA 0(bur) unordered; hold ]  dislodged"},
+        {{"FRA 0(xyz)"}, {}, "  FRA 0(xyz) unordered; hold  "},
+    };
+    for (const OddCase& odd : cases) {
+        RulesCase c;
+        c.units = {"GER A(mun)", "GER A(ruh)"};
+        c.units.insert(c.units.end(), odd.units.begin(), odd.units.end());
+        c.orders = {"GER A(mun) - bur", "GER A(ruh) S A(mun) - bur"};
+        c.orders.insert(c.orders.end(), odd.orders.begin(), odd.orders.end());
+        for (Rules rules : {Rules::Wem, Rules::Standard}) {
+            SCOPED_TRACE(odd.line + (rules == Rules::Wem ? " (WEM rules)" : " (standard rules)"));
+            Game game = CaseSituation(StandardMap(), c);
+            YesToEverything yes;
+            SeasonExplanation explanation;
+            ASSERT_TRUE(Resolve(game, yes, rules, &explanation));
+            const std::vector<std::string> text = textOf(game);
+            EXPECT_NE(std::find(text.begin(), text.end(), odd.line), text.end())
+                << testing::PrintToString(text);
+            EXPECT_EQ(ExplanationDisagreements(explanation), std::vector<std::string>{});
+            const std::optional<SeasonExplanation> again = ExplainSeason(game, rules);
+            EXPECT_EQ(again ? sentencesOf(*again) : std::vector<std::string>{},
+                      sentencesOf(explanation));
+        }
+    }
+}
+
+// A unit whose description reads as another unit ("GE R F(den)" as country "GE", type
+// "R F") leaves lines that cannot be read back: no explanation rather than a wrong one.
+TEST(ExplanationProperty, AUnitThatReadsAsAnotherLeavesNoExplanation) {
+    RulesCase c;
+    c.units = {"GER A(mun)"};
+    c.orders = {"GER A(mun) - bur"};
+    Game game = CaseSituation(StandardMap(), c);
+    Unit misread;
+    misread.country = "GE R";
+    misread.type = "F";
+    misread.location = "den";
+    game.units.append(misread);
+    EXPECT_FALSE(DescriptionReadsBack(misread));
+    EXPECT_TRUE(DescriptionReadsBack(game.units[1]));
+    for (Rules rules : {Rules::Wem, Rules::Standard}) {
+        Game resolved = game;
+        YesToEverything yes;
+        ASSERT_TRUE(Resolve(resolved, yes, rules));
+        EXPECT_FALSE(ExplainSeason(resolved, rules).has_value());
+    }
 }
 
 } // namespace
