@@ -126,7 +126,7 @@ OrderClick addUnit(const Game& game, const std::string& abbrev, int shift, Order
         return OrderClick::NoUnit;
     }
     const Unit& unit = game.units[u];
-    if ((shift & kCtrlKey) != 0 && (unit.type != "F" || !IsSeaArea(unit.location))) {
+    if (shift == kCtrlKey && (unit.type != "F" || !IsSeaArea(unit.location))) {
         entry.refusedUnit = unit.location;
         return OrderClick::NoConvoy;
     }

@@ -28,7 +28,7 @@ enum class OrderClick {
     NoUnit,      // a unit was awaited and none stands there: nothing written
     OwnProvince, // a destination was awaited in the province of the unit written last
     Unreachable, // the moving unit, or its supporter, can never get there: nothing written
-    NoConvoy,    // Ctrl on a unit that is not a fleet in a sea area: nothing written
+    NoConvoy,    // Ctrl alone on a unit that is not a fleet in a sea area: nothing written
 };
 
 // A left click on the location `province` (index into game.provinces). Awaiting a unit:
@@ -38,8 +38,9 @@ enum class OrderClick {
 // written last (the moving, supported or convoyed unit), which is no destination and
 // writes nothing, or is a place that unit (a fleet by its links, an army to any land) or a
 // supporter can never reach. After a finished move or hold a click on a unit starts that
-// unit's order and a click elsewhere replaces the destination. Only a fleet in a sea area
-// convoys. A hold is the hold button's or a double click's.
+// unit's order and a click elsewhere replaces the destination. Ctrl alone names a convoy
+// only on a fleet in a sea area (Shift and Ctrl together still write both). A hold is the hold
+// button's or a double click's.
 OrderClick AddClickToOrder(const Game& game, int province, int shift, OrderEntry& entry);
 
 } // namespace wem

@@ -70,7 +70,7 @@ TEST_F(OrdersPanelTest, ClicksBuildTheOrderOfTheTypicalSequences) {
         {{{"mar", Qt::ShiftModifier}, {"par"}, {"par"}}, "FRA A(mar) S A(par) "},
         {{{"mar", Qt::ShiftModifier}, {"mun"}, {"bur"}}, "FRA A(mar) S GER A(mun) - bur "},
         {{{"NTH", Qt::ControlModifier}, {"lvp"}, {"yor"}}, "ENG F(NTH) C A(lvp) - yor "},
-        {{{"NTH", Qt::ShiftModifier | Qt::ControlModifier}}, "ENG F(NTH) S C "},
+        {{{"mar", Qt::ShiftModifier | Qt::ControlModifier}}, "FRA A(mar) S C "},
         // After a finished move a unit starts its order, another place replaces the
         // destination.
         {{{"par"}, {"bur"}, {"mar"}}, "FRA A(mar) "},
