@@ -95,6 +95,12 @@ void MapInteraction::routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifier
         emit noDestination(unit != 0 ? unitName(m_game.units[unit]) : QString(), province);
         break;
     }
+    case OrderClick::Unreachable:
+        emit unreachable(refusedUnitName(), province);
+        break;
+    case OrderClick::NoConvoy:
+        emit noConvoy(refusedUnitName());
+        break;
     }
 }
 
@@ -263,6 +269,11 @@ void MapInteraction::cancelDrag() {
 
 QString MapInteraction::unitName(const Unit& unit) {
     return QString::fromStdString(unit.type + "(" + unit.location + ")");
+}
+
+QString MapInteraction::refusedUnitName() const {
+    const int unit = FindUnitAt(m_game, m_panels.orders->entry().refusedUnit);
+    return unit != 0 ? unitName(m_game.units[unit]) : QString();
 }
 
 // The editor may remove units, so a drag still under way (a right press while the left

@@ -100,6 +100,11 @@ signals:
     // province of that destination's unit (named as in the line, "A(spa)"): nothing was
     // written.
     void noDestination(const QString& unit, int record);
+    // A destination was awaited and the unit `unit` (named as in the line) can never reach
+    // the location `record`, as a mover or as a supporter: nothing was written.
+    void unreachable(const QString& unit, int record);
+    // A Ctrl press named a unit that is not a fleet in a sea area: nothing was written.
+    void noConvoy(const QString& unit);
     // A dragged unit is over `at` (twips); the drag ended (dropped or refused).
     void unitDragged(int unit, QPointF at);
     void dragEnded();
@@ -113,6 +118,7 @@ private:
     void routeLeftPress(MapMode mode, Qt::KeyboardModifiers modifiers, QPointF at);
     void routeRightPress(MapMode mode, QPointF at);
     static QString unitName(const Unit& unit);
+    QString refusedUnitName() const;
     OrderClick routeToPanel(MapMode mode, Qt::KeyboardModifiers modifiers, int province);
 
     Game& m_game;

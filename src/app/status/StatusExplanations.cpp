@@ -64,6 +64,12 @@ void StatusExplanations::explainMap(const MapInteraction& interaction,
             [this, &game](const QString& unit, int record) {
                 m_status.explain(NoDestinationText(game, unit, record));
             });
+    connect(&interaction, &MapInteraction::unreachable, this,
+            [this, &game](const QString& unit, int record) {
+                m_status.explain(UnreachableText(game, unit, record));
+            });
+    connect(&interaction, &MapInteraction::noConvoy, this,
+            [this](const QString& unit) { m_status.explain(NoConvoyText(unit)); });
     connect(&interaction, &MapInteraction::dropRefused, this, [this, &game](int unit, int record) {
         m_status.explain(DropRefusedText(game, unit, record));
     });

@@ -53,7 +53,7 @@ QString NotEnteredText(const QString& example) {
 }
 
 QString MarkedLineText(const QString& line, const QString& verdict) {
-    return tr("Entered, but Resolve will report it: %1 — %2").arg(line, verdict);
+    return tr("Entered, but Resolve will report it: %1 — %2").arg(line.trimmed(), verdict);
 }
 
 QString RepairedText(const QString& line, const QString& repaired) {
@@ -126,6 +126,16 @@ QString NoDestinationText(const Game& game, const QString& unit, int record) {
     return tr("Nothing written: %1 is the province of %2, no destination. For a hold, "
               "double-click the unit or press hold.")
         .arg(PlaceName(game, record), unit.isEmpty() ? tr("the unit") : unit);
+}
+
+QString UnreachableText(const Game& game, const QString& unit, int record) {
+    return tr("Nothing written: %1 can never reach %2.")
+        .arg(unit.isEmpty() ? tr("the unit") : unit, PlaceName(game, record));
+}
+
+QString NoConvoyText(const QString& unit) {
+    return tr("Nothing written: only a fleet in a sea area convoys, and %1 is not one.")
+        .arg(unit.isEmpty() ? tr("the unit") : unit);
 }
 
 QString ExportedText(const QString& what, const QString& path) {

@@ -29,6 +29,8 @@ QString ClickMissedText(const Game& game, MapMode mode, int record);
 QString FleetCoastText(const Game& game, int record);
 // A destination click at `record` in the province of `unit` ("A(spa)"; "" when unknown).
 QString NoDestinationText(const Game& game, const QString& unit, int record);
+QString UnreachableText(const Game& game, const QString& unit, int record);
+QString NoConvoyText(const QString& unit);
 // An export wrote `what` ("the map") to the file at `path`.
 QString ExportedText(const QString& what, const QString& path);
 QString DropRefusedText(const Game& game, int unit, int record);

@@ -15,6 +15,7 @@ struct OrderEntry {
     std::string text;         // txtOrder
     bool awaitingUnit = true; // the next click names a unit, else a destination
     std::string clickedLocation;
+    std::string refusedUnit; // the location of the unit a refused click could not order
 };
 
 // Keyboard state of a click: bit values as the mouse events give them.
@@ -26,6 +27,8 @@ enum class OrderClick {
     Written,
     NoUnit,      // a unit was awaited and none stands there: nothing written
     OwnProvince, // a destination was awaited in the province of the unit written last
+    Unreachable, // the moving unit, or its supporter, can never get there: nothing written
+    NoConvoy,    // Ctrl alone on a unit that is not a fleet in a sea area: nothing written
 };
 
 // A left click on the location `province` (index into game.provinces). Awaiting a unit:
@@ -33,7 +36,11 @@ enum class OrderClick {
 // begins with it), and with Shift or Ctrl a support or convoy follows. Awaiting a
 // destination: a move to the clicked location, unless it lies in the province of the unit
 // written last (the moving, supported or convoyed unit), which is no destination and
-// writes nothing; a hold is the hold button's or a double click's.
+// writes nothing, or is a place that unit (a fleet by its links, an army to any land) or a
+// supporter can never reach. After a finished move or hold a click on a unit starts that
+// unit's order and a click elsewhere replaces the destination. Ctrl alone names a convoy
+// only on a fleet in a sea area (Shift and Ctrl together still write both). A hold is the hold
+// button's or a double click's.
 OrderClick AddClickToOrder(const Game& game, int province, int shift, OrderEntry& entry);
 
 } // namespace wem

@@ -63,11 +63,13 @@ TEST_F(ExactHitTestTest, AClickGivesTheProvinceUnderThePointer) {
 // A fleet moving to a province with coasts is sent to one of them; an army to the
 // province.
 TEST_F(ExactHitTestTest, AFleetsDestinationIsACoastOfAProvinceWithCoasts) {
+    Game& game = window->document().game();
+    game.units[FindUnitAt(game, "bre")].location = "MAO"; // beside both coasts of Spain
     const QPoint spain = mouse->labelPoint("spa");
-    mouse->click("bre");
+    mouse->click("MAO");
     mouse->click(spain);
     const QString fleetLine = orderBox();
-    EXPECT_TRUE(fleetLine == "FRA F(bre) - spa.n " || fleetLine == "FRA F(bre) - spa.s ")
+    EXPECT_TRUE(fleetLine == "FRA F(MAO) - spa.n " || fleetLine == "FRA F(MAO) - spa.s ")
         << fleetLine.toStdString();
 
     window->stagePanels()->RefreshPanels();

@@ -74,6 +74,10 @@ TEST_F(OrderMarksTest, EachEnteredLineIsMarkedUntilALaterLineMendsIt) {
     control<QPushButton>("butOrderDelete")->click();
     EXPECT_EQ(marks().size(), 3U);
     EXPECT_EQ(changed, 5);
+
+    typeAndEnter("txtOrder", QStringLiteral("ITA F(nap) C A(rom) - tun "));
+    EXPECT_EQ(explanation(),
+              "Entered, but Resolve will report it: ITA F(nap) C A(rom) - tun — syntax error");
 }
 
 TEST_F(OrderMarksTest, RepairReplacesAMarkedLineByItsPasteRepair) {

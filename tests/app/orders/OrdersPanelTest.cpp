@@ -71,6 +71,14 @@ TEST_F(OrdersPanelTest, ClicksBuildTheOrderOfTheTypicalSequences) {
         {{{"mar", Qt::ShiftModifier}, {"mun"}, {"bur"}}, "FRA A(mar) S GER A(mun) - bur "},
         {{{"NTH", Qt::ControlModifier}, {"lvp"}, {"yor"}}, "ENG F(NTH) C A(lvp) - yor "},
         {{{"mar", Qt::ShiftModifier | Qt::ControlModifier}}, "FRA A(mar) S C "},
+        // After a finished move a unit starts its order, another place replaces the
+        // destination.
+        {{{"par"}, {"bur"}, {"mar"}}, "FRA A(mar) "},
+        {{{"par"}, {"bur"}, {"gas"}}, "FRA A(par) - gas "},
+        // What the unit can never do writes nothing.
+        {{{"par"}, {"MAO"}}, "FRA A(par) "},
+        {{{"bre"}, {"spa.s"}}, "FRA F(bre) "},
+        {{{"bre", Qt::ControlModifier}}, ""},
         // No place of the unit's own province is a destination, another coast included.
         {{{"par"}, {"par"}}, "FRA A(par) "},
         {{{"stp.s"}, {"stp.n"}}, "RUS F(stp.s) "},
@@ -78,7 +86,8 @@ TEST_F(OrdersPanelTest, ClicksBuildTheOrderOfTheTypicalSequences) {
         // can reach.
         {{{"ser"}, {"bul.e"}}, "AUS A(ser) - bul "},
         {{{"ser"}, {"bul.s"}}, "AUS A(ser) - bul "},
-        {{{"bud", Qt::ShiftModifier}, {"ser"}, {"bul.e"}}, "AUS A(bud) S A(ser) - bul "},
+        {{{"BLA", Qt::ShiftModifier}, {"ser"}, {"bul.e"}}, "TUR F(BLA) S AUS A(ser) - bul "},
+        {{{"bud", Qt::ShiftModifier}, {"ser"}, {"bul.e"}}, "AUS A(bud) S A(ser) "},
         {{{"BLA"}, {"bul.s"}}, "TUR F(BLA) - bul.e "},
         // While a unit is expected, a province without one does nothing.
         {{{"gas"}}, ""},
@@ -98,6 +107,13 @@ TEST_F(OrdersPanelTest, ClicksBuildTheOrderOfTheTypicalSequences) {
     EXPECT_EQ(window->statusLine()->explanation().toStdString(),
               "Nothing written: Paris — par is the province of A(par), no destination. For a "
               "hold, double-click the unit or press hold.");
+    mouse->click("MAO");
+    EXPECT_EQ(window->statusLine()->explanation().toStdString(),
+              "Nothing written: A(par) can never reach Mid-Atlantic Ocean — MAO.");
+    press("butOrderCancel");
+    mouse->click("bre", Qt::ControlModifier);
+    EXPECT_EQ(window->statusLine()->explanation().toStdString(),
+              "Nothing written: only a fleet in a sea area convoys, and F(bre) is not one.");
 }
 
 TEST_F(OrdersPanelTest, TokenButtonsAppendAndSetWhatTheNextClickNames) {

@@ -3,6 +3,7 @@
 
 #include "map/MapPicture.h"
 #include "map/PointerOutline.h"
+#include "model/Lookups.h"
 #include "orders/CountryDialog.h"
 #include "orders/OrderExchange.h"
 #include "support/MapMouse.h"
@@ -124,9 +125,11 @@ TEST_F(StatusLineTest, AClickThatGivesNothingIsExplained) {
 }
 
 TEST_F(StatusLineTest, AFleetsDestinationOnACoastSaysWhichAndHowToPickTheOther) {
-    mouse->click("bre");
+    Game& game = window->document().game();
+    game.units[FindUnitAt(game, "bre")].location = "MAO"; // beside both coasts of Spain
+    mouse->click("MAO");
     mouse->click("spa.n");
-    EXPECT_EQ(control<QLineEdit>("txtOrder")->text(), QStringLiteral("FRA F(bre) - spa.n "));
+    EXPECT_EQ(control<QLineEdit>("txtOrder")->text(), QStringLiteral("FRA F(MAO) - spa.n "));
     EXPECT_EQ(explanation(), "The fleet goes to Spain (north coast) — spa.n. Of the coasts of "
                              "Spain (spa.n, spa.s) a click picks the nearer.");
 }

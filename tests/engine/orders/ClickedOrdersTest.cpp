@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace wem {
@@ -108,6 +110,86 @@ TEST_F(ClickedOrders, EveryPointOfAReachableProvinceBuildsAMoveResolveAcceptsAtT
     Game start = map;
     ASSERT_FALSE(NewGame(start, WEM_DATA_DIR).has_value());
     expectEveryClickedMoveAccepted(start);
+}
+
+struct ClickRun {
+    const char* name;
+    std::vector<std::pair<std::string, int>> clicks; // location and keys, the unit first
+    std::string text;
+    OrderClick last;
+};
+
+// Clicks that the rules would refuse write nothing, and a click after a finished move starts
+// the next order or replaces the destination.
+TEST_F(ClickedOrders, ClicksBuildOnlyWhatTheUnitCanDo) {
+    const std::vector<ClickRun> runs = {
+        {"an army to a sea area", {{"yor", 0}, {"MAO", 0}}, "ENG A(yor) ", OrderClick::Unreachable},
+        {"an army to any land, by convoy",
+         {{"yor", 0}, {"spa", 0}},
+         "ENG A(yor) - spa ",
+         OrderClick::Written},
+        {"a fleet beyond its links",
+         {{"edi", 0}, {"spa.n", 0}},
+         "ENG F(edi) ",
+         OrderClick::Unreachable},
+        {"a province after a finished move replaces the destination",
+         {{"yor", 0}, {"lon", 0}, {"wal", 0}},
+         "ENG A(yor) - wal ",
+         OrderClick::Written},
+        {"a unit after a finished move starts its order",
+         {{"MAO", 0}, {"spa.n", 0}, {"bur", 0}},
+         "FRA A(bur) ",
+         OrderClick::Written},
+        {"a unit after a finished support starts its order",
+         {{"edi", kShiftKey}, {"yor", 0}, {"cly", 0}, {"nap", 0}},
+         "ITA F(nap) ",
+         OrderClick::Written},
+        {"a supporter that cannot reach the destination",
+         {{"edi", kShiftKey}, {"yor", 0}, {"lvp", 0}},
+         "ENG F(edi) S A(yor) ",
+         OrderClick::Unreachable},
+        {"a supported army not to a sea area",
+         {{"edi", kShiftKey}, {"yor", 0}, {"NTH", 0}},
+         "ENG F(edi) S A(yor) ",
+         OrderClick::Unreachable},
+        {"a fleet on a coast does not convoy", {{"nap", kCtrlKey}}, "", OrderClick::NoConvoy},
+        {"an army does not convoy", {{"rom", kCtrlKey}}, "", OrderClick::NoConvoy},
+        {"a fleet at sea convoys",
+         {{"TYS", kCtrlKey}, {"rom", 0}, {"tun", 0}},
+         "ITA F(TYS) C A(rom) - tun ",
+         OrderClick::Written},
+        {"a convoyed army not to a sea area",
+         {{"TYS", kCtrlKey}, {"rom", 0}, {"ION", 0}},
+         "ITA F(TYS) C A(rom) ",
+         OrderClick::Unreachable},
+    };
+    Game game = map;
+    for (const auto& [country, type, location] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{{"ENG", "A", "yor"},
+                                                                        {"ENG", "F", "edi"},
+                                                                        {"FRA", "F", "MAO"},
+                                                                        {"FRA", "A", "bur"},
+                                                                        {"ITA", "F", "nap"},
+                                                                        {"ITA", "A", "rom"},
+                                                                        {"ITA", "F", "TYS"}}) {
+        Unit unit;
+        unit.country = country;
+        unit.type = type;
+        unit.location = location;
+        game.units.append(unit);
+    }
+    for (const ClickRun& run : runs) {
+        SCOPED_TRACE(run.name);
+        OrderEntry entry;
+        OrderClick last = OrderClick::NoUnit;
+        for (const auto& [location, keys] : run.clicks) {
+            const int record = FindProvince(game, location);
+            ASSERT_NE(record, 0) << location;
+            last = AddClickToOrder(game, record, keys, entry);
+        }
+        EXPECT_EQ(entry.text, run.text);
+        EXPECT_EQ(last, run.last);
+    }
 }
 
 // The positions of the random seasons the checks are tried on.
