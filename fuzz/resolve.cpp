@@ -14,7 +14,6 @@
 #include "explain/ExplanationCheck.h"
 #include "explain/ExplanationWords.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -62,9 +61,8 @@ void checkExplained(const Game& before, const Game& resolved, int noAt, wem::Rul
     WEM_FUZZ_CHECK(wem::ExplanationDisagreements(explanation).empty());
     if (!explanation.orders.empty()) {
         const std::optional<wem::SeasonExplanation> again = wem::ExplainSeason(game, rules);
-        WEM_FUZZ_CHECK(
-            again ? sentencesOf(*again) == sentencesOf(explanation)
-                  : !std::all_of(game.units.begin(), game.units.end(), wem::DescriptionReadsBack));
+        WEM_FUZZ_CHECK(again ? sentencesOf(*again) == sentencesOf(explanation)
+                             : !wem::BoardReadsBack(game));
     }
 }
 

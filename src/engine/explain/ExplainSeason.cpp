@@ -11,6 +11,7 @@
 #include "phases/RetreatResolution.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -290,8 +291,7 @@ std::optional<SeasonExplanation> explainBy(const Game& resolved,
 } // namespace
 
 std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules) {
-    if (resolved.stage == "moves" ||
-        !std::all_of(resolved.units.begin(), resolved.units.end(), DescriptionReadsBack)) {
+    if (resolved.stage == "moves" || !BoardReadsBack(resolved)) {
         return std::nullopt;
     }
     const std::vector<std::string> lines = movementLines(resolved);
@@ -315,6 +315,17 @@ bool DescriptionReadsBack(const Unit& unit) {
     order.text = unitDescription(unit) + " hold";
     SplitOrder(order);
     return OrderNamesUnit(order, unit);
+}
+
+bool BoardReadsBack(const Game& game) {
+    std::set<std::string> descriptions;
+    for (const Unit& unit : game.units) {
+        if (!DescriptionReadsBack(unit) ||
+            !descriptions.insert(unitDescription(unit) + " " + unit.status).second) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace wem

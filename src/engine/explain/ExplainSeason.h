@@ -16,14 +16,19 @@
 namespace wem {
 
 // Nothing when the game text holds no resolved phase (an adjustment phase alone gives its
-// adjustments, under `rules`), when a unit on the board does not read back from its
-// description, or when neither rule set (`rules` first) writes its movement lines again as
-// they stand: an explanation is only given for the outcome the game text shows.
+// adjustments, under `rules`), when the board does not read back from its units'
+// descriptions (`BoardReadsBack`), or when neither rule set (`rules` first) writes its movement
+// lines again as they stand: an explanation is only given for the outcome the game text shows.
 std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules);
 
 // Whether the unit's description, read as an order line, names that unit. A unit of blank
 // or empty fields (a game file may give a unit any) is written as a line that reads as
 // another unit or none, so the lines of its season cannot be read back.
 bool DescriptionReadsBack(const Unit& unit);
+
+// Whether every unit of the board reads back from its description and no two units of one
+// status (standing, dislodged) have the same description: lines that name two units alike
+// cannot tell them apart.
+bool BoardReadsBack(const Game& game);
 
 } // namespace wem

@@ -324,5 +324,23 @@ TEST(ExplanationProperty, AUnitThatReadsAsAnotherLeavesNoExplanation) {
     }
 }
 
+// Two units of one description (a game file may hold them) write lines that cannot tell
+// them apart: no explanation rather than one of the wrong unit.
+TEST(ExplanationProperty, TwoUnitsOfOneDescriptionLeaveNoExplanation) {
+    RulesCase c;
+    c.units = {"GER A(mun)", "FRA A(par)"};
+    c.orders = {"FRA A(par) - bur"};
+    Game game = CaseSituation(StandardMap(), c);
+    EXPECT_TRUE(BoardReadsBack(game));
+    game.units.append(game.units[1]);
+    EXPECT_FALSE(BoardReadsBack(game));
+    for (Rules rules : {Rules::Wem, Rules::Standard}) {
+        Game resolved = game;
+        YesToEverything yes;
+        ASSERT_TRUE(Resolve(resolved, yes, rules));
+        EXPECT_FALSE(ExplainSeason(resolved, rules).has_value());
+    }
+}
+
 } // namespace
 } // namespace wem::test
