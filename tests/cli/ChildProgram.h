@@ -7,6 +7,7 @@
 // them.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,11 @@ inline HANDLE inheritedFile(const std::string& path, bool write) {
                        write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// The program's exit status, or -1 when it could not be started.
-inline int runChild(const std::string& program, const std::vector<std::string>& words,
-                    const std::string& folder, const ChildFiles& files) {
+// One start of the program: its exit status (-1 when it did not end normally), or nothing
+// when it could not be started.
+inline std::optional<int> runChildOnce(const std::string& program,
+                                       const std::vector<std::string>& words,
+                                       const std::string& folder, const ChildFiles& files) {
     std::wstring commandLine = quotedWord(std::filesystem::path(program).wstring());
     for (const std::string& word : words) {
         commandLine += L" " + quotedWord(std::filesystem::path(word).wstring());
@@ -77,7 +80,7 @@ inline int runChild(const std::string& program, const std::vector<std::string>& 
         }
     }
     if (!started) {
-        return -1;
+        return std::nullopt;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;
@@ -85,6 +88,20 @@ inline int runChild(const std::string& program, const std::vector<std::string>& 
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return ended ? static_cast<int>(status) : -1;
+}
+
+// The program's exit status, or -1 when it could not be started. Under wine a start fails
+// now and then for no reason of the program's (once in some thousand starts, more on a busy
+// machine): a start that failed is tried again a few times; a program that ran never is.
+inline int runChild(const std::string& program, const std::vector<std::string>& words,
+                    const std::string& folder, const ChildFiles& files) {
+    for (int attempt = 1;; ++attempt) {
+        const std::optional<int> status = runChildOnce(program, words, folder, files);
+        if (status || attempt == 5) {
+            return status.value_or(-1);
+        }
+        Sleep(200);
+    }
 }
 
 #else
