@@ -14,7 +14,6 @@
 #include "explain/ExplanationCheck.h"
 #include "explain/ExplanationWords.h"
 
-
 namespace {
 
 using wem::Game;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #ifdef _WIN32
+#include "platform/windows/CommandLineWords.h"
+
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -30,24 +32,6 @@ struct ChildFiles {
 
 #ifdef _WIN32
 
-// One word of a command line, quoted so that the C runtime's parser gives it back unchanged:
-// backslashes are literal except before a quote, where they are doubled.
-inline std::wstring quotedWord(const std::wstring& word) {
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t c : word) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, L'\\');
-    return quoted + L"\"";
-}
-
 inline HANDLE inheritedFile(const std::string& path, bool write) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     return CreateFileW(std::filesystem::path(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
@@ -60,9 +44,10 @@ inline HANDLE inheritedFile(const std::string& path, bool write) {
 inline std::optional<int> runChildOnce(const std::string& program,
                                        const std::vector<std::string>& words,
                                        const std::string& folder, const ChildFiles& files) {
-    std::wstring commandLine = quotedWord(std::filesystem::path(program).wstring());
+    std::wstring commandLine =
+        platform::QuotedCommandWord(std::filesystem::path(program).wstring());
     for (const std::string& word : words) {
-        commandLine += L" " + quotedWord(std::filesystem::path(word).wstring());
+        commandLine += L" " + platform::QuotedCommandWord(std::filesystem::path(word).wstring());
     }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -3,7 +3,7 @@
 #include "game/GameFile.h"
 #include "game/StartPosition.h"
 #include "model/MapDefinition.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "CliRun.h"
 #include "game/ProgramVersion.h"
 #include "model/TextFile.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 #include <algorithm>
 #include <filesystem>

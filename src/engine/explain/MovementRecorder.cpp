@@ -143,14 +143,21 @@ void MovementRecorder::decided(const Game& game, const ForceTable& force, int mo
     m_noted[static_cast<std::size_t>(move)].move = std::move(e);
 }
 
-void MovementRecorder::ownUnit(const Game& game, const ForceTable& force, int move, int target,
-                               Opposition role) {
-    ensureSize(game);
+// A move settled before any strengths were weighed against it: its own force.
+MoveExplanation MovementRecorder::settledWithoutWeighing(const Game& game, const ForceTable& force,
+                                                         int move, MoveOutcome outcome) const {
     MoveExplanation e;
-    e.outcome = MoveOutcome::OwnUnit;
+    e.outcome = outcome;
     e.destination = game.orders[move].location2;
     e.decidedFirst = m_runs == 1;
     e.strength = forceOf(force, game.orders[move].unitIndex);
+    return e;
+}
+
+void MovementRecorder::ownUnit(const Game& game, const ForceTable& force, int move, int target,
+                               Opposition role) {
+    ensureSize(game);
+    MoveExplanation e = settledWithoutWeighing(game, force, move, MoveOutcome::OwnUnit);
     e.opponents.push_back(opponentOf(game, force, target, role));
     e.decisive = 0;
     m_noted[static_cast<std::size_t>(move)].move = std::move(e);
@@ -158,11 +165,7 @@ void MovementRecorder::ownUnit(const Game& game, const ForceTable& force, int mo
 
 void MovementRecorder::inRing(const Game& game, const ForceTable& force, int move) {
     ensureSize(game);
-    MoveExplanation e;
-    e.outcome = MoveOutcome::MovesInRing;
-    e.destination = game.orders[move].location2;
-    e.decidedFirst = m_runs == 1;
-    e.strength = forceOf(force, game.orders[move].unitIndex);
+    MoveExplanation e = settledWithoutWeighing(game, force, move, MoveOutcome::MovesInRing);
     m_noted[static_cast<std::size_t>(move)].move = std::move(e);
 }
 

@@ -52,6 +52,8 @@ private:
     Strength forceOf(const ForceTable& force, int unit) const;
     Strength attackOf(const Game& game, int move, int target) const;
     Opponent opponentOf(const Game& game, const ForceTable& force, int unit, Opposition role) const;
+    MoveExplanation settledWithoutWeighing(const Game& game, const ForceTable& force, int move,
+                                           MoveOutcome outcome) const;
 
     struct Noted {
         std::optional<MoveExplanation> move;

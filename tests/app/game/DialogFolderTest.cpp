@@ -40,8 +40,8 @@ TEST_F(DialogFolderTest, DialogsOpenInTheGamesFolderElseInTheLastFolderUsed) {
     const auto openDialog = [&] { games.chooseGameToOpen(window.get(), 0); };
 
     app::DialogFolder::setGameFile(QString());
-    app::DialogFolder::remember(QDir(QString::fromStdString(lastFolder.path()))
-                                    .filePath(QStringLiteral("orders.txt")));
+    app::DialogFolder::remember(
+        QDir(QString::fromStdString(lastFolder.path())).filePath(QStringLiteral("orders.txt")));
     const QString last = QDir(QString::fromStdString(lastFolder.path())).absolutePath();
     EXPECT_EQ(folderShownBy(exportDialog), last);
     EXPECT_EQ(folderShownBy(openDialog), last);

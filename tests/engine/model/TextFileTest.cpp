@@ -2,7 +2,7 @@
 #include "model/TextFile.h"
 
 #include "support/ChildProcess.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>

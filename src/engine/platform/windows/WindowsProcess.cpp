@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Platform.h"
+#include "platform/windows/CommandLineWords.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -38,29 +39,6 @@ std::wstring wide(const std::string& text) {
     return result;
 }
 
-// One word of a command line as the C runtime splits it again: in double quotes when it
-// holds a blank or a quote or is empty, backslashes before a quote (and before the closing
-// quote) doubled, each quote escaped.
-void appendQuoted(std::wstring& line, const std::wstring& word) {
-    if (!word.empty() && word.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
-        line += word;
-        return;
-    }
-    line += L'"';
-    size_t backslashes = 0;
-    for (const wchar_t c : word) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        line.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        line += c;
-    }
-    line.append(backslashes * 2, L'\\');
-    line += L'"';
-}
-
 std::string lastError() {
     return "error " + std::to_string(GetLastError());
 }
@@ -69,11 +47,10 @@ std::string lastError() {
 
 std::string RunInstead(const std::filesystem::path& program,
                        const std::vector<std::string>& arguments) {
-    std::wstring line;
-    appendQuoted(line, program.wstring());
+    std::wstring line = QuotedCommandWord(program.wstring());
     for (const std::string& argument : arguments) {
         line += L' ';
-        appendQuoted(line, wide(argument));
+        line += QuotedCommandWord(wide(argument));
     }
     std::fflush(stdout);
     std::fflush(stderr);
