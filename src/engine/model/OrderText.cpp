@@ -35,6 +35,18 @@ std::string trimBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::vector<std::string> SplitWords(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
+    std::vector<std::string> words;
+    std::size_t start = text.find_first_not_of(kWhiteSpace);
+    while (start != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(kWhiteSpace, start);
+        words.emplace_back(text.substr(start, end - start));
+        start = end == std::string_view::npos ? end : text.find_first_not_of(kWhiteSpace, end);
+    }
+    return words;
+}
+
 std::string upperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {

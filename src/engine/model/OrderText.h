@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wem {
 
@@ -28,6 +29,10 @@ std::string trimBlanks(std::string_view text);
 
 // ASCII letters to capitals; every other byte unchanged.
 std::string upperCase(std::string_view text);
+
+// The words of a text: the runs of bytes between white space (blank, tab, line feed,
+// carriage return, vertical tab, form feed).
+std::vector<std::string> SplitWords(std::string_view text);
 
 // "Warning: " + statement + CR + "Continue?", the Yes/No question of every check.
 std::string continueQuestion(std::string_view statement);
