@@ -7,6 +7,7 @@
 #include "model/Game.h"
 #include "model/ProvinceAt.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,10 +56,16 @@ public:
     // The part before the first delimiter, leaving the working copy as it is.
     std::string peekUpTo(char delimiter) const;
 
-    const std::string& rest() const { return m_rest; }
+    std::string_view rest() const {
+        return std::string_view(m_text).substr(m_begin, m_end - m_begin);
+    }
 
 private:
-    std::string m_rest;
+    // The working copy is m_text from m_begin to m_end: cutting moves the bounds, so a
+    // line is copied once however many fields it has.
+    std::string m_text;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
 };
 
 } // namespace wem
