@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ItemFormat.h"
 
+#include "model/DecimalNumbers.h"
 #include "model/TextEncoding.h"
 
 #include <array>
@@ -48,7 +49,7 @@ template <class Number> std::optional<Number> parsedNumber(const std::string& it
 // A decimal as the data files write them ("0.2736", "-12.5"): when its digits make a whole
 // number of at most 2^24 and at most ten of them follow the point, both that number and the
 // power of ten are exact floats, and one division rounds their quotient correctly, to the
-// float from_chars gives. Every other item is left to from_chars, which is far slower.
+// float from_chars gives. Every other item is left to the exact reader, which is far slower.
 std::optional<float> shortDecimal(std::string_view item) {
     constexpr std::uint32_t kExactWholes = 1U << 24;
     constexpr std::array<float, 11> kPowersOfTen = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F,
@@ -140,7 +141,7 @@ float ItemReader::readSingle() {
     }
     std::optional<float> value = shortDecimal(*item);
     if (!value) {
-        value = parsedNumber<float>(*item);
+        value = ReadFloat(*item);
     }
     if (!value || !std::isfinite(*value)) {
         fail("expected a number, found \"" + PrintableText(*item) + "\"");
