@@ -329,9 +329,49 @@ template <class Format> std::optional<typename Format::ValueType> nearest(const 
     return std::bit_cast<typename Format::ValueType>(bits);
 }
 
+// A decimal as the data files write them ("0.2736", "-12.5"): when its digits make a whole
+// number of at most 2^24 and at most ten of them follow the point, both that number and the
+// power of ten are exact floats, and one division rounds their quotient correctly. Every
+// other text is left to the exact reader below, which is far slower.
+std::optional<float> shortDecimal(std::string_view item) {
+    constexpr std::uint32_t kExactWholes = 1U << 24;
+    constexpr std::array<float, 11> kPowersOfTen = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F,
+                                                    1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
+    const bool negative = item.starts_with('-');
+    std::size_t at = negative ? 1 : 0;
+    std::uint32_t whole = 0;
+    std::size_t digits = 0;
+    std::size_t point = std::string_view::npos;
+    for (; at < item.size(); ++at) {
+        const char c = item[at];
+        if (c == '.' && point == std::string_view::npos && digits > 0) {
+            point = digits;
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+        ++digits;
+        if (whole > kExactWholes) {
+            return std::nullopt;
+        }
+    }
+    const std::size_t fraction = point == std::string_view::npos ? 0 : digits - point;
+    if (digits == 0 || (point != std::string_view::npos && fraction == 0) ||
+        fraction >= kPowersOfTen.size()) {
+        return std::nullopt;
+    }
+    const float value = static_cast<float>(whole) / kPowersOfTen[fraction];
+    return negative ? -value : value;
+}
+
 } // namespace
 
 std::optional<float> ReadFloat(std::string_view text) {
+    if (const std::optional<float> quick = shortDecimal(text)) {
+        return quick;
+    }
     const std::optional<Decimal> decimal = readDecimal(text);
     return decimal ? nearest<FloatFormat>(*decimal) : std::nullopt;
 }
