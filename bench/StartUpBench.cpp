@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "MainWindow.h"
 #include "Ratios.h"
-#include "map/MapDisplay.h"
+#include "map/MapPicture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,13 @@ void StartUpToFirstMap(benchmark::State& state) {
             state.SkipWithError("the main window did not load");
             break;
         }
-        benchmark::DoNotOptimize(window.mapDisplay()->image().constBits());
+        const app::MapPicture& picture = *window.mapPicture();
+        if (picture.wantsSharpImage()) {
+            state.SkipWithError("the map was not drawn at the scale it is shown at");
+            break;
+        }
+        benchmark::DoNotOptimize(
+            (picture.sharpScale() == 1.0 ? picture.image() : picture.sharpImage()).constBits());
     }
 }
 BENCHMARK(StartUpToFirstMap)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -355,6 +355,7 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
     m_orderMarks->readSettings(*windowSettings());
     DialogFolder::read(*windowSettings());
     m_fitter->openAt(ReadWindowState(*windowSettings()));
+    m_display->startDrawing();
     return true;
 }
 
