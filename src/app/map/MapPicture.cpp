@@ -176,10 +176,12 @@ void MapPicture::paintOverlays(QPainter& painter) const {
 }
 
 // A picture of exactly the shown size in device pixels is copied as it is; any other is
-// scaled smoothly to the map's place.
+// scaled smoothly to the map's place. Until the picture at the shown scale comes, one drawn
+// already is shown rather than the one at the bitmap's size drawn now.
 void MapPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QImage& shown = hasSharpImage() ? m_sharp : image();
+    const bool sharpOnly = m_drawImage && !m_sharp.isNull();
+    const QImage& shown = hasSharpImage() || sharpOnly ? m_sharp : image();
     const qreal ratio = devicePixelRatioF();
     const QSizeF place = QSizeF(m_mapSize) * m_zoom;
     if ((place * ratio).toSize() == shown.size()) {

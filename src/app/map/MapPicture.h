@@ -7,7 +7,8 @@
 // It shows the map as drawn at the bitmap's size (the picture Export, Copy and Print
 // take), or, while the map is shown at another scale, the same drawn again at that scale
 // when the window supplies it; until then the bitmap-size picture is shown scaled. The
-// bitmap-size picture may be given as the way to draw it, drawn when first wanted.
+// bitmap-size picture may be given as the way to draw it, drawn when first wanted; until
+// then a picture drawn for another scale is shown scaled instead.
 
 #include <QColor>
 #include <QImage>

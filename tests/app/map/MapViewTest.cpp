@@ -189,7 +189,8 @@ TEST_F(MapViewTest, AViewNotShownYetFitsAtTheZoomTheWindowWasSizedFor) {
 }
 
 // A map given as the way to draw it at its own size is drawn only when that picture is
-// wanted: not while the view shows it at another scale drawn for that scale.
+// wanted: not while the view shows it at another scale drawn for that scale, nor while it
+// waits for the picture of a new scale.
 TEST_F(MapViewTest, AMapAtItsOwnSizeIsDrawnOnceAndOnlyWhenWanted) {
     QImage map(1000, 800, QImage::Format_RGB32);
     map.fill(Qt::red);
@@ -205,6 +206,9 @@ TEST_F(MapViewTest, AMapAtItsOwnSizeIsDrawnOnceAndOnlyWhenWanted) {
     half.fill(Qt::blue);
     picture->setSharpImage(half, 0.5);
     EXPECT_EQ(picture->grab().toImage().pixelColor(10, 10), QColor(Qt::blue));
+    view->setZoom(0.6);
+    EXPECT_EQ(picture->grab().toImage().pixelColor(10, 10), QColor(Qt::blue))
+        << "until the picture at the new scale comes";
     EXPECT_EQ(drawn, 0) << "shown at its scale";
     EXPECT_TRUE(picture->image() == map);
     EXPECT_TRUE(picture->image() == map);
