@@ -13,14 +13,15 @@ MapDisplay::MapDisplay(GameDocument& document, std::function<ViewOptions()> opti
                        QObject* parent)
     : QObject(parent), m_document(document), m_options(std::move(options)),
       m_showsFrames([] { return false; }), m_layers(document.programFolder()),
-      m_placeShapes(document.game()), picMap(new MapPicture), m_view(new MapView(picMap)) {
+      m_placeShapes(document.game()), m_mapSize(m_surface.mapSize()), picMap(new MapPicture),
+      m_view(new MapView(picMap)) {
     m_surface.setFont(view::MapFont());
     m_sharpSurface.setFont(view::MapFont());
     connect(&m_document, &GameDocument::situationChanged, this, &MapDisplay::RedrawMap);
     connect(m_view, &MapView::sharpImageWanted, this, &MapDisplay::drawShownMap);
 }
 
-// A bitmap that cannot be read leaves the map's size as it was.
+// A bitmap that cannot be read leaves the map's size as it was (a blank surface's at first).
 void MapDisplay::RedrawMap() {
     m_imageDrawn = false;
     m_mapSize = m_layers.bitmapSize(m_options().style).value_or(m_mapSize);
