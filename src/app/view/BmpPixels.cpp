@@ -2,6 +2,7 @@
 #include "view/BmpPixels.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <cstdint>
 #include <cstring>
 
@@ -20,16 +21,30 @@ template <class T> T field(const uchar* file, int at) {
     return value;
 }
 
+// Four pixels (12 bytes, blue green red each) at a time as three little-endian words.
+void copyRow(const uchar* from, QRgb* to, int width) {
+    constexpr QRgb opaque = 0xFF000000;
+    int x = 0;
+    for (; x + 4 <= width; x += 4, from += 12) {
+        const quint32 first = qFromLittleEndian<quint32>(from);
+        const quint32 second = qFromLittleEndian<quint32>(from + 4);
+        const quint32 third = qFromLittleEndian<quint32>(from + 8);
+        to[x] = opaque | (first & 0xFFFFFF);
+        to[x + 1] = opaque | (first >> 24) | ((second & 0xFFFF) << 8);
+        to[x + 2] = opaque | (second >> 16) | ((third & 0xFF) << 16);
+        to[x + 3] = opaque | (third >> 8);
+    }
+    for (; x < width; ++x, from += 3) {
+        to[x] = qRgb(from[2], from[1], from[0]);
+    }
+}
+
 // Rows are stored bottom-up unless the height is negative, each padded to whole 32-bit words.
 void copyRows(const uchar* pixels, qint64 rowBytes, bool topDown, QImage& image) {
-    const int width = image.width();
     const int height = image.height();
     for (int y = 0; y < height; ++y) {
-        const uchar* from = pixels + rowBytes * (topDown ? y : height - 1 - y);
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, from += 3) {
-            to[x] = qRgb(from[2], from[1], from[0]);
-        }
+        copyRow(pixels + rowBytes * (topDown ? y : height - 1 - y),
+                reinterpret_cast<QRgb*>(image.scanLine(y)), image.width());
     }
 }
 
