@@ -36,7 +36,8 @@ std::string randomBmp(int width, int height, bool topDown, int bits = 24) {
     put(bytes, rowBytes * height, 4);
     put(bytes, 2835, 4);
     put(bytes, 3780, 4);
-    put(bytes, 0, 8);
+    put(bytes, 0, 4);
+    put(bytes, 0, 4);
     for (int i = 0; i < rowBytes * height; ++i) {
         bytes += static_cast<char>(QRandomGenerator::global()->bounded(256));
     }
