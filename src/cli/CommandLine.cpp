@@ -4,12 +4,12 @@
 #include "CliSupport.h"
 #include "CommandHelp.h"
 #include "CommandLineParser.h"
+#include "Console.h"
 #include "game/ProgramVersion.h"
 #include "model/DataFolder.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
-#include <iostream>
 
 namespace wem::cli {
 
@@ -30,7 +30,7 @@ std::string executableFolder(const char* argv0) {
 }
 
 int fail(int status, const std::string& message) {
-    std::cerr << "wem-cli: error: " << message << '\n';
+    PrintError("wem-cli: error: " + message + '\n');
     return status;
 }
 

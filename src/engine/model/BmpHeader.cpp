@@ -2,12 +2,12 @@
 #include "model/BmpHeader.h"
 
 #include "model/DataFolder.h"
+#include "model/TextFile.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -92,13 +92,11 @@ std::string layoutFault(const Layout& layout, std::uint32_t pixelsAt, std::uint3
 } // namespace
 
 std::variant<BmpHeader, FileError> ReadBmpHeader(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return FileError{path, 0, "the file cannot be opened"};
+    auto start = ReadFileStart(path, kFileHeaderSize + kInfoHeaderSize);
+    if (auto* error = std::get_if<FileError>(&start)) {
+        return *error;
     }
-    std::string bytes(kFileHeaderSize + kInfoHeaderSize, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const std::string bytes = std::get<std::string>(std::move(start));
     std::error_code error;
     const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
     if (error) {

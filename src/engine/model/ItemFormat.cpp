@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ItemFormat.h"
 
+#include "model/DecimalNumbers.h"
 #include "model/TextEncoding.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace wem {
 
@@ -41,6 +44,43 @@ template <class Number> std::optional<Number> parsedNumber(const std::string& it
         return std::nullopt;
     }
     return value;
+}
+
+// A decimal as the data files write them ("0.2736", "-12.5"): when its digits make a whole
+// number of at most 2^24 and at most ten of them follow the point, both that number and the
+// power of ten are exact floats, and one division rounds their quotient correctly, to the
+// float from_chars gives. Every other item is left to the exact reader, which is far slower.
+std::optional<float> shortDecimal(std::string_view item) {
+    constexpr std::uint32_t kExactWholes = 1U << 24;
+    constexpr std::array<float, 11> kPowersOfTen = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F,
+                                                    1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
+    const bool negative = item.starts_with('-');
+    std::size_t at = negative ? 1 : 0;
+    std::uint32_t whole = 0;
+    std::size_t digits = 0;
+    std::size_t point = std::string_view::npos;
+    for (; at < item.size(); ++at) {
+        const char c = item[at];
+        if (c == '.' && point == std::string_view::npos && digits > 0) {
+            point = digits;
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+        ++digits;
+        if (whole > kExactWholes) {
+            return std::nullopt;
+        }
+    }
+    const std::size_t fraction = point == std::string_view::npos ? 0 : digits - point;
+    if (digits == 0 || (point != std::string_view::npos && fraction == 0) ||
+        fraction >= kPowersOfTen.size()) {
+        return std::nullopt;
+    }
+    const float value = static_cast<float>(whole) / kPowersOfTen[fraction];
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -99,7 +139,10 @@ float ItemReader::readSingle() {
     if (!item) {
         return 0;
     }
-    const std::optional<float> value = parsedNumber<float>(*item);
+    std::optional<float> value = shortDecimal(*item);
+    if (!value) {
+        value = ReadFloat(*item);
+    }
     if (!value || !std::isfinite(*value)) {
         fail("expected a number, found \"" + PrintableText(*item) + "\"");
         return 0;

@@ -3,7 +3,7 @@
 
 // The few services that differ between the systems the programs run on. The build takes
 // one implementation: posix/ (Linux and other POSIX systems) or windows/. Everything else
-// reaches files through std::filesystem and the standard streams.
+// reaches files through std::filesystem and C stdio.
 
 #include <filesystem>
 #include <optional>
@@ -35,5 +35,18 @@ std::string RunInstead(const std::filesystem::path& program,
 
 // Makes stdin, stdout and stderr carry bytes unchanged, with no line-end translation.
 void UseBinaryStdio();
+
+// The two calls of the compression library (zlib) that the PNG reader makes. On POSIX the
+// library is loaded at the first use, so that a command reading no picture never loads it;
+// on Windows it is linked in.
+struct CompressionCalls {
+    unsigned long (*crc32)(unsigned long crc, const unsigned char* bytes, unsigned int length);
+    int (*uncompress)(unsigned char* out, unsigned long* outLength, const unsigned char* in,
+                      unsigned long inLength);
+};
+
+// The library's calls; nothing when it cannot be loaded, with the reason in the words of an
+// error message.
+const CompressionCalls* CompressionLibrary(std::string& reason);
 
 } // namespace wem::platform
