@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace wem::app {
 
@@ -27,10 +28,24 @@ MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
 }
 
 void MapPicture::setImage(const QImage& image) {
+    setImage(image.size(), {});
     m_image = image;
+}
+
+void MapPicture::setImage(QSize mapSize, std::function<QImage()> draw) {
+    m_mapSize = mapSize;
+    m_image = QImage();
+    m_drawImage = std::move(draw);
     m_sharp = QImage();
     setFixedSize(zoomedSize());
     update();
+}
+
+const QImage& MapPicture::image() const {
+    if (m_drawImage) {
+        m_image = std::exchange(m_drawImage, {})();
+    }
+    return m_image;
 }
 
 void MapPicture::setSharpImage(const QImage& image, double scale) {
@@ -62,8 +77,8 @@ double MapPicture::sharpScale() const {
 }
 
 QSize MapPicture::zoomedSize() const {
-    return {static_cast<int>(std::lround(m_image.width() * m_zoom)),
-            static_cast<int>(std::lround(m_image.height() * m_zoom))};
+    return {static_cast<int>(std::lround(m_mapSize.width() * m_zoom)),
+            static_cast<int>(std::lround(m_mapSize.height() * m_zoom))};
 }
 
 QSize MapPicture::sizeHint() const {
@@ -80,11 +95,11 @@ QPointF MapPicture::toTwips(const QPointF& position) const {
 }
 
 double MapPicture::scaleWidth() const {
-    return m_image.width() * view::kTwipsPerPixel;
+    return m_mapSize.width() * view::kTwipsPerPixel;
 }
 
 double MapPicture::scaleHeight() const {
-    return m_image.height() * view::kTwipsPerPixel;
+    return m_mapSize.height() * view::kTwipsPerPixel;
 }
 
 void MapPicture::setOutlines(Overlay layer, const QList<Outline>& outlines) {
@@ -161,12 +176,14 @@ void MapPicture::paintOverlays(QPainter& painter) const {
 }
 
 // A picture of exactly the shown size in device pixels is copied as it is; any other is
-// scaled smoothly to the map's place.
+// scaled smoothly to the map's place. Until the picture at the shown scale comes, one drawn
+// already is shown rather than the one at the bitmap's size drawn now.
 void MapPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QImage& shown = hasSharpImage() ? m_sharp : m_image;
+    const bool sharpOnly = m_drawImage && !m_sharp.isNull();
+    const QImage& shown = hasSharpImage() || sharpOnly ? m_sharp : image();
     const qreal ratio = devicePixelRatioF();
-    const QSizeF place = QSizeF(m_image.size()) * m_zoom;
+    const QSizeF place = QSizeF(m_mapSize) * m_zoom;
     if ((place * ratio).toSize() == shown.size()) {
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown.size()) / ratio), shown);
     } else {

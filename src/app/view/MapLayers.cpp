@@ -63,6 +63,14 @@ void MapLayers::makeRoomFor(double resolution) {
     });
 }
 
+std::optional<QSize> MapLayers::bitmapSize(MapStyle style) {
+    const std::optional<MapBitmaps::Picture> picture = m_bitmaps.picture(style, 1.0);
+    if (!picture) {
+        return std::nullopt;
+    }
+    return picture->mapSize;
+}
+
 QString MapLayers::redraw(MapSurface& surface, const Game& game, const ViewOptions& options) {
     const BackgroundKey key =
         BackgroundKey::of(game, options, surface.font(), surface.resolution());

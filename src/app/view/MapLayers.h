@@ -17,6 +17,7 @@
 #include "view/MapSurface.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace wem::view {
@@ -27,6 +28,9 @@ public:
 
     // RedrawMap on the surface, at its resolution and in its font.
     QString redraw(MapSurface& surface, const Game& game, const ViewOptions& options);
+    // The size of the style's bitmap, read once for this and every drawing; nothing when
+    // it cannot be read.
+    std::optional<QSize> bitmapSize(MapStyle style);
 
 private:
     struct Background {

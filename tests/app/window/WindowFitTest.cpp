@@ -157,6 +157,7 @@ TEST_F(WindowFitTest, AZoomedViewShowsTheMapDrawnAtItsScaleAndTheMapItselfStays)
     view::RedrawMap(scratch, window->document().game(), window->mapOptions()->viewOptions(),
                     folder.path());
     EXPECT_TRUE(window->mapDisplay()->image() == scratch.image()) << "redrawn at its own size";
+    EXPECT_TRUE(picture().image() == scratch.image()) << "what Export, Copy and Print take";
     EXPECT_EQ(picture().sharpImage().size(), mapSize() * 2) << "and for the view";
 }
 
