@@ -151,7 +151,7 @@ void removeStaleTemporaries(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (IsTemporaryName(entry->path().filename().string())) {
+        if (IsTemporaryName(Utf8Name(entry->path().filename()))) {
             DeleteFileW(entry->path().c_str());
         }
     }
@@ -174,7 +174,7 @@ Handle createTemporary(const fs::path& folder, fs::path& name, DWORD& error) {
 
 // Why no temporary file could be made in the folder, naming it.
 std::string noTemporaryReason(const fs::path& folder, DWORD error) {
-    const std::string name = folder.string();
+    const std::string name = Utf8Name(folder);
     std::error_code ignored;
     switch (error) {
     case ERROR_PATH_NOT_FOUND:
