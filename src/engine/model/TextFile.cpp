@@ -21,7 +21,7 @@ struct FileCloser {
 using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 
 OpenFile openForReading(const std::string& path) {
-    return OpenFile(std::fopen(path.c_str(), "rb"));
+    return OpenFile(platform::OpenFile(path, "rb"));
 }
 
 // Appends up to count bytes of the file to the text; whether no read failed.
@@ -42,7 +42,7 @@ bool readBytes(std::FILE* file, std::size_t count, std::string& text) {
 
 std::variant<std::string, FileError> ReadTextFile(const std::string& path) {
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    if (std::filesystem::is_directory(platform::PathFromUtf8(path), ignored)) {
         return FileError{path, 0, "a folder, not a file"};
     }
     const OpenFile file = openForReading(path);
@@ -67,7 +67,8 @@ std::variant<std::string, FileError> ReadFileStart(const std::string& path, std:
 }
 
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view contents) {
-    if (std::optional<std::string> reason = platform::ReplaceFileAtomically(path, contents)) {
+    if (std::optional<std::string> reason =
+            platform::ReplaceFileAtomically(platform::PathFromUtf8(path), contents)) {
         return FileError{path, 0, *reason};
     }
     return std::nullopt;
