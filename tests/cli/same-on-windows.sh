@@ -80,9 +80,17 @@ run() {
         stdin=${words##* < }
         words=${words% < *}
     fi
-    local status=0
-    # shellcheck disable=SC2086 # the words are split as a shell splits them
-    (cd "$folder" && "$@" $words <"$stdin" >"$stdout" 2>stderr) || status=$?
+    local status
+    # wem-cli says why on stderr whenever it fails, so a failure that printed nothing at all
+    # is a start wine did not make (it happens now and then): tried again, a few times.
+    for _ in 1 2 3 4 5; do
+        status=0
+        # shellcheck disable=SC2086 # the words are split as a shell splits them
+        (cd "$folder" && "$@" $words <"$stdin" >"$stdout" 2>stderr) || status=$?
+        if [[ $status == 0 || -s $folder/stderr || -s $folder/$stdout ]]; then
+            break
+        fi
+    done
     {
         echo "== $words: status $status"
         cat "$folder/stderr"
