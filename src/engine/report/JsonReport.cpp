@@ -190,6 +190,12 @@ std::string_view convoyWord(ConvoyOutcome outcome) {
         return "paradox";
     case ConvoyOutcome::Rejected:
         return "rejected";
+    case ConvoyOutcome::MoveFailed:
+        return "move failed";
+    case ConvoyOutcome::NotCarried:
+        return "not carried";
+    case ConvoyOutcome::ByLand:
+        return "by land";
     case ConvoyOutcome::Carries:
         break;
     }

@@ -126,6 +126,52 @@ TEST(ExplanationWords, TheStandardRulesSayWhyInTheirOwnTerms) {
     }
 }
 
+// A convoy says what became of the army it names, under either rules: carried, held for a
+// move that failed all the same (and why), carried nothing because the route broke
+// elsewhere, or left to walk.
+TEST(ExplanationWords, AConvoySaysWhatBecameOfItsArmy) {
+    struct ConvoySentence {
+        const char* number;
+        Rules rules;
+        const char* order;
+        const char* sentence;
+    };
+    const ConvoySentence cases[] = {
+        {"6.F.2", Rules::Wem, "ENG F(ENG) C A(lon) - bre",
+         "F(ENG) C A(lon) - bre holds, but A(lon) - bre fails: A(par) - bre is as strong (1 "
+         "against 1); standoff in bre."},
+        {"6.F.2", Rules::Standard, "ENG F(ENG) C A(lon) - bre",
+         "F(ENG) C A(lon) - bre holds, but A(lon) - bre fails: A(par) - bre is as strong (1 "
+         "against 1); standoff in bre."},
+        {"6.C.7", Rules::Standard, "ENG F(NTH) C A(lon) - bel",
+         "F(NTH) C A(lon) - bel holds, but A(lon) - bel fails: A(bel) stays and is as strong (1 "
+         "(its own move failed) against 1)."},
+        {"6.F.9", Rules::Wem, "ENG F(NTH) C A(lon) - bel",
+         "F(NTH) C A(lon) - bel does not carry A(lon) - bel: the convoy F(ENG) C A(lon) - bel is "
+         "disrupted, F(ENG) dislodged by F(MAO) - ENG."},
+        {"6.F.9", Rules::Standard, "ENG F(NTH) C A(lon) - bel",
+         "F(NTH) C A(lon) - bel carries A(lon) - bel."},
+        {"6.G.2", Rules::Standard, "GER F(SKA) C ENG A(nwy) - swe",
+         "F(SKA) C ENG A(nwy) - swe does not carry A(nwy) - swe: the army goes by land, as its "
+         "line does not say via convoy and no fleet of its own country convoys it."},
+        {"6.G.2", Rules::Wem, "GER F(SKA) C ENG A(nwy) - swe",
+         "F(SKA) C ENG A(nwy) - swe carries A(nwy) - swe."},
+        {"6.F.12", Rules::Standard, "ENG F(IRI) C A(lon) - bel",
+         "F(IRI) is dislodged by F(MAO) - IRI: 2 (with F(NAO)) against 1."},
+        {"6.F.16", Rules::Standard, "FRA F(ENG) C A(bre) - lon",
+         "F(ENG) C A(bre) - lon fails: a convoy paradox, settled against the convoy."},
+    };
+    for (const ConvoySentence& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + (c.rules == Rules::Wem ? " (WEM) " : " (standard) ") +
+                     c.order);
+        Game game = DatcSituation(c.number);
+        ScriptedQuestions questions;
+        SeasonExplanation explanation;
+        ASSERT_TRUE(Resolve(game, questions, c.rules, &explanation));
+        EXPECT_EQ(sentenceOf(explanation, c.order), c.sentence);
+    }
+}
+
 TEST(ExplanationWords, UnorderedUnitsAndConvoysThatHoldAreSaidSo) {
     RulesCase c;
     c.units = {"ENG A(lon)", "ENG F(NTH)", "FRA A(bel)"};
