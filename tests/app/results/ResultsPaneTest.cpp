@@ -221,6 +221,26 @@ TEST_F(ResultsPaneTest, CopyPutsTheChosenLinesOnTheClipboard) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ADJUSTMENTS\r\n"));
 }
 
+// While the reasons are shown under every line, Copy puts each chosen line's sentences
+// under it, as Export text does then; a line without one is copied alone.
+TEST_F(ResultsPaneTest, CopyCarriesTheSentencesWhileTheyAreShownUnderEveryLine) {
+    PlayedAutumn autumn(*window);
+    autumn.setUp();
+    autumn.enterOrders();
+    autumn.resolveMoves();
+    window->findChild<QAction*>(QStringLiteral("actResultsReasons"))->trigger();
+    choose({"FRANCE", "[ A(mar) S A(bur) hold ]  cut"});
+    window->findChild<QAction*>(QStringLiteral("actResultsCopy"))->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, QStringLiteral("FRANCE\r\n[ A(mar) S A(bur) hold ]  cut\r\n    A(mar) S "
+                                     "A(bur) hold is cut by A(pie) - mar.\r\n"));
+
+    window->findChild<QAction*>(QStringLiteral("actResultsReasons"))->trigger();
+    window->findChild<QAction*>(QStringLiteral("actResultsCopy"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("FRANCE\r\n[ A(mar) S A(bur) hold ]  cut\r\n"));
+}
+
 // Another part of the program marks lines: a dot of its colour and its words in the
 // tooltip; the marker is asked again for new lines and when told its answers changed.
 TEST_F(ResultsPaneTest, AMarkerMarksTheLinesItChooses) {
