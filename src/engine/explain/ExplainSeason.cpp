@@ -273,12 +273,18 @@ std::vector<AdjustmentExplanation> explainAdjustments(const Game& resolved) {
     return explained;
 }
 
+// Resolves the season start by the rules; true when that writes the movement lines again.
+bool writesLinesAgain(Game& again, const std::vector<std::string>& lines, Rules rules,
+                      SeasonExplanation* explanation) {
+    YesToEverything yes;
+    return ResolveLoadedOrders(again, yes, rules, explanation) && sameMovementLines(again, lines);
+}
+
 std::optional<SeasonExplanation> explainBy(const Game& resolved,
                                            const std::vector<std::string>& lines, Rules rules) {
     Game again = seasonStart(resolved, lines);
-    YesToEverything yes;
     SeasonExplanation explanation;
-    if (!ResolveLoadedOrders(again, yes, rules, &explanation) || !sameMovementLines(again, lines)) {
+    if (!writesLinesAgain(again, lines, rules, &explanation)) {
         return std::nullopt;
     }
     if (auto retreats = explainRetreats(resolved, again, rules)) {
@@ -308,6 +314,24 @@ std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules
     }
     const Rules other = rules == Rules::Standard ? Rules::Wem : Rules::Standard;
     return explainBy(resolved, lines, other);
+}
+
+std::optional<FoundSeasonStart> FindSeasonStart(const Game& resolved, Rules rules) {
+    if (resolved.stage == "moves" || !BoardReadsBack(resolved)) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> lines = movementLines(resolved);
+    if (lines.empty()) {
+        return std::nullopt;
+    }
+    for (Rules tried : {rules, rules == Rules::Standard ? Rules::Wem : Rules::Standard}) {
+        FoundSeasonStart found{seasonStart(resolved, lines), tried};
+        Game again = found.beforeResolve;
+        if (writesLinesAgain(again, lines, tried, nullptr)) {
+            return found;
+        }
+    }
+    return std::nullopt;
 }
 
 bool DescriptionReadsBack(const Unit& unit) {

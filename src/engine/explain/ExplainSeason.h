@@ -21,6 +21,15 @@ namespace wem {
 // lines again as they stand: an explanation is only given for the outcome the game text shows.
 std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules);
 
+// The situation before the movement phase a resolved game text shows, its orders in the
+// Orders table as they stood (resolved by ResolveLoadedOrders), and the rules that write its
+// movement lines again, found as ExplainSeason finds them: `rules` first, then the other.
+struct FoundSeasonStart {
+    Game beforeResolve;
+    Rules rules = Rules::Wem;
+};
+std::optional<FoundSeasonStart> FindSeasonStart(const Game& resolved, Rules rules);
+
 // Whether the unit's description, read as an order line, names that unit. A unit of blank
 // or empty fields (a game file may give a unit any) is written as a line that reads as
 // another unit or none, so the lines of its season cannot be read back.
