@@ -7,6 +7,7 @@
 #include "model/OrderText.h"
 #include "orders/OrderSyntax.h"
 #include "orders/Resolve.h"
+#include "phases/AdjustmentOrders.h"
 #include "phases/CivilDisorder.h"
 #include "phases/RetreatResolution.h"
 
@@ -235,6 +236,26 @@ std::optional<std::vector<RetreatExplanation>> explainRetreats(const Game& resol
     return explained;
 }
 
+// An accepted build or disband that the board does not show: carrying out stops at the
+// build that finds the board full ("Too many units"), and leaves the lines after it (under
+// the standard rules the builds after it) undone, their lines written as accepted.
+bool leftUndone(const Game& resolved, const std::string& text) {
+    if (!resolved.units.full()) {
+        return false;
+    }
+    Order order;
+    order.text = text;
+    SplitAdjustmentOrder(order);
+    if (order.kind == "DISBAND") {
+        return FindUnitAt(resolved, order.location) != 0;
+    }
+    return order.kind == "BUILD" &&
+           std::none_of(resolved.units.begin(), resolved.units.end(), [&](const Unit& unit) {
+               return unit.country == order.country && unit.type == order.unitType &&
+                      unit.location == order.location;
+           });
+}
+
 std::vector<AdjustmentExplanation> explainAdjustments(const Game& resolved) {
     std::vector<AdjustmentExplanation> explained;
     bool inAdjustments = false;
@@ -258,8 +279,9 @@ std::vector<AdjustmentExplanation> explainAdjustments(const Game& resolved) {
             const std::size_t words = line.find("  ", 2);
             e.text = line.substr(2, words == std::string::npos ? std::string::npos : words - 2);
             e.result = words == std::string::npos ? "" : line.substr(words + 2);
-            e.outcome =
-                e.result.empty() ? AdjustmentOutcome::CarriedOut : AdjustmentOutcome::CivilDisorder;
+            e.outcome = !e.result.empty()              ? AdjustmentOutcome::CivilDisorder
+                        : leftUndone(resolved, e.text) ? AdjustmentOutcome::LeftUndone
+                                                       : AdjustmentOutcome::CarriedOut;
             const std::size_t open = e.text.find('(');
             const std::size_t close = e.text.find(')', open);
             if (e.outcome == AdjustmentOutcome::CivilDisorder && open != std::string::npos &&

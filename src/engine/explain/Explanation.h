@@ -151,6 +151,7 @@ enum class AdjustmentOutcome {
     CarriedOut,
     Rejected,      // refused by the checks (the result words say why)
     CivilDisorder, // a unit removed because its country ordered too few disbands
+    LeftUndone,    // accepted, but the board was full ("Too many units") when its turn came
 };
 
 struct AdjustmentExplanation {

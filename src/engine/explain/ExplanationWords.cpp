@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain/ExplanationWords.h"
 
+#include "model/Game.h"
+
 #include <vector>
 
 namespace wem {
@@ -354,6 +356,9 @@ std::string ExplainAdjustment(const AdjustmentExplanation& adjustment) {
                                               (adjustment.distance == 1 ? " step" : " steps") +
                                               " from a supply centre it owns") +
                ".";
+    case AdjustmentOutcome::LeftUndone:
+        return order + " is left undone: the board held " + std::to_string(kMaxUnits) +
+               " units already, as many as it can.";
     case AdjustmentOutcome::CarriedOut:
         break;
     }

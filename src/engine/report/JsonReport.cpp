@@ -317,6 +317,8 @@ std::string_view adjustmentWord(AdjustmentOutcome outcome) {
         return "rejected";
     case AdjustmentOutcome::CivilDisorder:
         return "civil disorder";
+    case AdjustmentOutcome::LeftUndone:
+        return "left undone";
     case AdjustmentOutcome::CarriedOut:
         break;
     }

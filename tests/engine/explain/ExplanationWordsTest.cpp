@@ -3,6 +3,7 @@
 
 #include "explain/ExplainSeason.h"
 #include "orders/Resolve.h"
+#include "phases/AdjustmentBoard.h"
 #include "phases/AdjustmentResolution.h"
 #include "phases/RetreatResolution.h"
 #include "support/GameViews.h"
@@ -216,6 +217,46 @@ TEST(ExplanationWords, AdjustmentsSayWhetherTheyWereCarriedOut) {
     EXPECT_EQ(
         ExplainAdjustment({0, "ENG build F(lon)", AdjustmentOutcome::Rejected, "too many units"}),
         "ENG build F(lon) is not carried out: too many units.");
+}
+
+// A build that finds the board full ("Too many units") ends the carrying out: the lines
+// after it (under the standard rules the builds after it) are written as accepted but left
+// undone, and their sentences say so.
+TEST(ExplanationWords, LinesLeftUndoneOnAFullBoardSaySo) {
+    const std::string undone =
+        " is left undone: the board held 40 units already, as many as it can.";
+    for (Rules rules : {Rules::Wem, Rules::Standard}) {
+        SCOPED_TRACE(rules == Rules::Wem ? "WEM rules" : "standard rules");
+        TestBoard board = adjustmentBoard();
+        board.centre("c00", "", true, "ENG").unit("ENG", "F", "NTH");
+        for (int i = 1; i <= 38; ++i) {
+            const std::string abbrev = "g" + std::to_string(10 + i);
+            board.centre(abbrev, "GER", true, "GER").unit("GER", "A", abbrev);
+        }
+        Game& game = board.game;
+        for (Province& province : game.provinces) {
+            if (province.home == "FRA" || province.home == "RUS" || province.home == "TUR") {
+                province.owner.clear();
+            }
+        }
+        addLines(game.adjustmentList,
+                 {"ENG build A(edi)", "ENG build A(lon)", "GER disband A(g11)"});
+        ScriptedQuestions questions;
+        ASSERT_TRUE(ResolveAdjustments(game, questions, rules));
+        ASSERT_EQ(game.units.count(), 40);
+        const std::optional<SeasonExplanation> explanation = ExplainSeason(game, rules);
+        ASSERT_TRUE(explanation);
+        std::vector<std::string> sentences;
+        for (const AdjustmentExplanation& adjustment : explanation->adjustments) {
+            sentences.push_back(ExplainAdjustment(adjustment));
+        }
+        EXPECT_EQ(sentences,
+                  (std::vector<std::string>{
+                      "ENG build A(edi) is carried out.", "ENG build A(lon)" + undone,
+                      rules == Rules::Wem ? "GER disband A(g11)" + undone
+                                          : "GER disband A(g11) is not carried out: not enough "
+                                            "units."}));
+    }
 }
 
 // The civil disorder removals of the rules cases, explained from the game text they leave,
