@@ -159,11 +159,10 @@ QString ResultsPane::chosenText() const {
     QModelIndexList chosen = m_list->selectionModel()->selectedRows();
     std::sort(chosen.begin(), chosen.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    const bool withReasons = m_reasonsForEveryLine->isChecked();
     QString text;
     for (const QModelIndex& index : chosen) {
         text += QString::fromStdString(m_model->line(index.row()).text) + QStringLiteral("\r\n");
-        const QString reason = withReasons ? m_model->reasonOf(index.row()) : QString();
+        const QString reason = index.data(ResultsModel::ReasonRole).toString();
         for (const QString& sentence : reason.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             text += QStringLiteral("    ") + sentence + QStringLiteral("\r\n");
         }

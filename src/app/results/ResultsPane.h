@@ -50,8 +50,8 @@ public:
     QLabel* legend() const { return m_legend; }
 
     // The chosen lines in report order, each ended by CR LF, as Copy puts them on the
-    // clipboard; while the reasons are shown under every line, each line's sentences follow
-    // it, indented by four blanks.
+    // clipboard, each followed by the sentences the pane shows under it, indented by four
+    // blanks.
     QString chosenText() const;
     void copyChosenLines() const;
 
