@@ -364,10 +364,13 @@ bool DescriptionReadsBack(const Unit& unit) {
 }
 
 bool BoardReadsBack(const Game& game) {
-    std::set<std::string> descriptions;
+    std::set<std::string> places;
     for (const Unit& unit : game.units) {
-        if (!DescriptionReadsBack(unit) ||
-            !descriptions.insert(unitDescription(unit) + " " + unit.status).second) {
+        // Any status but "dislodged" stands (a game file may give a unit any).
+        const std::string place = unit.country + " " + unit.type + "(" +
+                                  std::string(ProvinceKey(unit.location)) + ")" +
+                                  (unit.status == "dislodged" ? " dislodged" : "");
+        if (!DescriptionReadsBack(unit) || !places.insert(place).second) {
             return false;
         }
     }

@@ -36,8 +36,8 @@ std::optional<FoundSeasonStart> FindSeasonStart(const Game& resolved, Rules rule
 bool DescriptionReadsBack(const Unit& unit);
 
 // Whether every unit of the board reads back from its description and no two units of one
-// status (standing, dislodged) have the same description: lines that name two units alike
-// cannot tell them apart.
+// country, type and status (standing, dislodged) stand in one province: lines that name two
+// units alike, or by places the season's start reads as one province, cannot tell them apart.
 bool BoardReadsBack(const Game& game);
 
 } // namespace wem
