@@ -208,6 +208,7 @@ bool carryOutMoves(Game& game, Questions& questions, Rules rules, SeasonExplanat
         explanation->orders =
             rules == Rules::Standard ? std::move(standard) : recorder.explain(game);
         TakeFinalResults(game, explanation->orders);
+        SettleConvoys(explanation->orders);
     }
     closeRetreats(game, closingMoves);
     WriteMoveResults(game);

@@ -199,6 +199,12 @@ std::string_view convoyWord(ConvoyOutcome outcome) {
         return "paradox";
     case ConvoyOutcome::Rejected:
         return "rejected";
+    case ConvoyOutcome::MoveFailed:
+        return "move failed";
+    case ConvoyOutcome::NotCarried:
+        return "not carried";
+    case ConvoyOutcome::ByLand:
+        return "by land";
     case ConvoyOutcome::Carries:
         break;
     }
@@ -320,6 +326,8 @@ std::string_view adjustmentWord(AdjustmentOutcome outcome) {
         return "rejected";
     case AdjustmentOutcome::CivilDisorder:
         return "civil disorder";
+    case AdjustmentOutcome::LeftUndone:
+        return "left undone";
     case AdjustmentOutcome::CarriedOut:
         break;
     }
