@@ -3,6 +3,7 @@
 
 #include "model/BmpHeader.h"
 #include "view/DrawingMemo.h"
+#include "view/ScaledPart.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -31,11 +32,6 @@ int toPixel(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
-QSize deviceSize(QSize mapSize, double resolution) {
-    return {std::max(1, static_cast<int>(std::lround(mapSize.width() * resolution))),
-            std::max(1, static_cast<int>(std::lround(mapSize.height() * resolution)))};
-}
-
 QImage withMapDpi(QImage image) {
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
@@ -44,9 +40,9 @@ QImage withMapDpi(QImage image) {
 
 // With a background that is not opaque the image keeps an alpha channel.
 QImage blankImage(QSize mapSize, double resolution, const QColor& background) {
-    QImage image(deviceSize(mapSize, resolution), background.alpha() == 255
-                                                      ? QImage::Format_RGB32
-                                                      : QImage::Format_ARGB32_Premultiplied);
+    QImage image(SizeAtResolution(mapSize, resolution), background.alpha() == 255
+                                                            ? QImage::Format_RGB32
+                                                            : QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
     return withMapDpi(image);
 }
@@ -86,13 +82,18 @@ bool LoadMapBitmap(const QString& path, QImage& picture) {
     return picture.load(path, "BMP");
 }
 
+QSize SizeAtResolution(QSize mapSize, double resolution) {
+    return {std::max(1, static_cast<int>(std::lround(mapSize.width() * resolution))),
+            std::max(1, static_cast<int>(std::lround(mapSize.height() * resolution)))};
+}
+
 QImage PictureAtResolution(const QImage& picture, double resolution) {
     const QImage plain = picture.convertToFormat(QImage::Format_RGB32);
     if (resolution == 1.0) {
         return withMapDpi(plain);
     }
     return withMapDpi(plain
-                          .scaled(deviceSize(plain.size(), resolution), Qt::IgnoreAspectRatio,
+                          .scaled(SizeAtResolution(plain.size(), resolution), Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation)
                           .convertToFormat(QImage::Format_RGB32));
 }
@@ -115,14 +116,25 @@ void MapSurface::setPicture(const QImage& picture, QSize mapSize) {
     takeImage(picture, mapSize);
 }
 
+void MapSurface::setPicturePart(const QImage& bitmap, const QRect& part) {
+    QImage pixels = std::move(m_image);
+    ScalePart(bitmap, SizeAtResolution(bitmap.size(), m_resolution), part, pixels);
+    takeImage(withMapDpi(std::move(pixels)), bitmap.size());
+    m_origin = part.topLeft();
+}
+
 void MapSurface::clear(int widthPixels, int heightPixels, const QColor& background) {
     const QSize size(widthPixels, heightPixels);
     takeImage(blankImage(size, m_resolution, background), size);
 }
 
 // Drawing is in map pixels; at resolution 1 the painter is left as it is, so the map is
-// drawn exactly as it always was.
+// drawn exactly as it always was. A part is drawn moved by whole device pixels, which
+// gives the pixels the whole map has there.
 void MapSurface::scaleToResolution(QPainter& painter) const {
+    if (!m_origin.isNull()) {
+        painter.translate(-m_origin);
+    }
     if (m_resolution != 1.0) {
         painter.scale(m_resolution, m_resolution);
     }
@@ -166,7 +178,9 @@ void MapSurface::copyFrom(const MapSurface& other) {
 
 void MapSurface::takeImage(QImage image, QSize mapSize) {
     m_image = std::move(image);
+    m_origin = {};
     m_drawn = {};
+    m_under.reset();
     m_mapSize = mapSize;
     m_attributes.currentX = 0;
     m_attributes.currentY = 0;
@@ -224,6 +238,7 @@ void MapSurface::draw(Operation operation, std::initializer_list<double> numbers
     paint();
     if (!m_drawingPiece) {
         m_drawn.anywhere = true;
+        m_under.reset();
     }
 }
 
@@ -261,21 +276,53 @@ void MapSurface::record(Operation operation, std::initializer_list<double> numbe
 std::optional<QImage> MapSurface::endRecording() {
     m_recorded = std::move(*m_piece);
     m_piece.reset();
-    m_recorded.area &= m_image.rect();
-    const QRect& area = m_recorded.area;
-    if (!area.isEmpty()) {
-        m_drawn.areas.push_back(area);
-    }
-    if (area.isEmpty() || m_memo->replay(m_recorded.key, area, m_image)) {
+    m_recorded.area &= m_image.rect().translated(m_origin);
+    const QRect area = m_recorded.area.translated(-m_origin);
+    if (area.isEmpty()) {
         return std::nullopt;
     }
-    return area.width() * area.height() > kLargestMemoArea ? QImage() : m_image.copy(area);
+    m_drawn.areas.push_back(area);
+    QImage before;
+    if (m_under) {
+        before = m_image.copy(area);
+        m_under->pieces.push_back({area, before});
+    }
+    if (m_memo->replay(m_recorded.key, m_recorded.area, m_image, m_origin)) {
+        return std::nullopt;
+    }
+    if (area.width() * area.height() > kLargestMemoArea) {
+        return QImage();
+    }
+    return before.isNull() ? m_image.copy(area) : before;
 }
 
 void MapSurface::remember(const QImage& before) {
     if (!before.isNull()) {
-        m_memo->remember(m_recorded.key, m_recorded.area, before, m_image.copy(m_recorded.area));
+        m_memo->remember(m_recorded.key, m_recorded.area, before,
+                         m_image.copy(m_recorded.area.translated(-m_origin)));
     }
+}
+
+void MapSurface::keepUnderPieces(qint64 background) {
+    m_under.emplace(UnderPieces{background, {}});
+}
+
+bool MapSurface::restoreUnderPieces(qint64 background) {
+    if (!m_under || m_under->background != background) {
+        return false;
+    }
+    for (auto under = m_under->pieces.rbegin(); under != m_under->pieces.rend(); ++under) {
+        const QRect& area = under->area;
+        const std::size_t offset = static_cast<std::size_t>(area.x()) * sizeof(QRgb);
+        const std::size_t length = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+        for (int y = 0; y < area.height(); ++y) {
+            std::memcpy(m_image.scanLine(area.y() + y) + offset, under->pixels.constScanLine(y),
+                        length);
+        }
+    }
+    m_under.reset();
+    m_drawn.anywhere = true;
+    return true;
 }
 
 void MapSurface::print(const QString& text) {

@@ -36,6 +36,8 @@ Colour fromQColor(const QColor& colour);
 // The map picture at a resolution (device pixels per map pixel), scaled smoothly; the
 // picture itself at 1.
 QImage PictureAtResolution(const QImage& picture, double resolution);
+// The size in device pixels of a map of `mapSize` pixels drawn at the resolution.
+QSize SizeAtResolution(QSize mapSize, double resolution);
 
 // Reads a map bitmap as a BMP file and nothing else, once the engine's check has found the
 // file whole (ReadBmpHeader): a damaged or cut bitmap is never drawn in part. False when
@@ -58,6 +60,10 @@ public:
     // The same with a picture already read: `picture` is the map of `mapSize` pixels at
     // the surface's resolution (as PictureAtResolution makes it).
     void setPicture(const QImage& picture, QSize mapSize);
+    // The surface holds only the part `part` (device pixels at its resolution) of the map
+    // `bitmap` (RGB32, at its own size) from now on, drawn there exactly as on the whole
+    // map; its buffer is used again when it has that size and nobody else holds it.
+    void setPicturePart(const QImage& bitmap, const QRect& part);
     // An empty surface of the given size in map pixels, filled with one colour; with a
     // colour that is not opaque (Qt::transparent) what is drawn on it lies over nothing.
     void clear(int widthPixels, int heightPixels, const QColor& background);
@@ -71,6 +77,9 @@ public:
 
     // The drawing in device pixels.
     const QImage& image() const { return m_image; }
+    // Where the image lies on the whole map at the resolution (device pixels): the top-left
+    // corner unless only a part is held.
+    QPoint origin() const { return m_origin; }
     // The map's size in its own pixels: the image's at resolution 1.
     QSize mapSize() const { return m_mapSize; }
 
@@ -122,6 +131,15 @@ public:
     // memo saw before on the same pixels is copied from it, and any other one is kept in it.
     void setMemo(DrawingMemo* memo) { m_memo = memo; }
 
+    // From now on the pixels under every piece drawn are kept, until anything else is
+    // drawn or the picture changes, so that the pieces can be taken away again.
+    // `background` names what lies under them for restoreUnderPieces.
+    void keepUnderPieces(qint64 background);
+    // Takes the pieces drawn since keepUnderPieces away, the last first, when the pixels
+    // under all of them were kept for the same background: the surface shows that
+    // background again. False (and nothing changed) otherwise.
+    bool restoreUnderPieces(qint64 background);
+
     // Draws what `draw` draws through this surface's operations (a unit, a plate) as one
     // piece of the memo. `draw` may set attributes but not the font; it runs twice when
     // the piece is new to the memo: once to record it, once to draw it.
@@ -168,7 +186,16 @@ private:
     };
     struct Piece {
         QByteArray key;
+        QRect area; // on the whole map at the resolution
+    };
+    // The pixels a piece was drawn on, in the image.
+    struct Under {
         QRect area;
+        QImage pixels;
+    };
+    struct UnderPieces {
+        qint64 background = 0;
+        std::vector<Under> pieces;
     };
     // What was drawn on an image since it was copied from a background: the areas of the
     // pieces, or anything anywhere.
@@ -205,7 +232,9 @@ private:
     void remember(const QImage& before);
 
     QImage m_image;
+    QPoint m_origin;
     Drawn m_drawn;
+    std::optional<UnderPieces> m_under;
     // The image before the current one, kept for copyFrom.
     Buffer m_spare;
     QSize m_mapSize;
