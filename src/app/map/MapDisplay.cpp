@@ -31,18 +31,20 @@ void MapDisplay::RedrawMap() {
     emit redrawn();
 }
 
-// While the map is shown at another scale than its own, it is drawn again at that scale.
+// While the map is shown at another scale than its own, it is drawn again at that scale,
+// for the part the view shows and a margin.
 void MapDisplay::drawSharpMap() {
     if (!picMap->wantsSharpImage() || m_showsFrames()) {
         return;
     }
     const double scale = picMap->sharpScale();
+    const QRect part = picMap->wantedSharpPart();
     // The picture shown is given back first, so that the surface draws into the same
     // buffer again rather than keep a second one at the view's scale.
     picMap->setSharpImage(QImage(), scale);
     m_sharpSurface.setResolution(scale);
-    m_layers.redraw(m_sharpSurface, m_document.game(), m_options());
-    picMap->setSharpImage(m_sharpSurface.image(), scale);
+    m_layers.redraw(m_sharpSurface, m_document.game(), m_options(), part);
+    picMap->setSharpImage(m_sharpSurface.image(), scale, m_sharpSurface.origin());
 }
 
 void MapDisplay::LoadProvinceIndex() {

@@ -33,9 +33,10 @@ void MapPicture::setImage(const QImage& image) {
     update();
 }
 
-void MapPicture::setSharpImage(const QImage& image, double scale) {
+void MapPicture::setSharpImage(const QImage& image, double scale, QPoint origin) {
     m_sharp = image;
     m_sharpScale = scale;
+    m_sharpOrigin = origin;
     update();
 }
 
@@ -43,8 +44,42 @@ bool MapPicture::hasSharpImage() const {
     return !m_sharp.isNull() && m_sharpScale == sharpScale();
 }
 
+// In the scroll area the widget lies in its viewport; elsewhere all of it is shown.
+QRect MapPicture::shownSharpPart() const {
+    const QRect shown =
+        parentWidget() == nullptr ? rect() : QRect(-pos(), parentWidget()->size()) & rect();
+    const double toSharp = sharpScale() / m_zoom;
+    const QRect whole(QPoint(0, 0), view::SizeAtResolution(m_image.size(), sharpScale()));
+    return QRectF(QPointF(shown.topLeft()) * toSharp, QSizeF(shown.size()) * toSharp)
+               .toAlignedRect() &
+           whole;
+}
+
+bool MapPicture::sharpImageCoversShownPart() const {
+    return QRect(m_sharpOrigin, m_sharp.size()).contains(shownSharpPart());
+}
+
 bool MapPicture::wantsSharpImage() const {
-    return sharpScale() != 1.0 && !hasSharpImage();
+    return sharpScale() != 1.0 && !(hasSharpImage() && sharpImageCoversShownPart());
+}
+
+bool MapPicture::sharpImageScrolledOff() const {
+    return hasSharpImage() && !sharpImageCoversShownPart();
+}
+
+// The largest margin m with (w + 2m)(h + 2m) <= 2wh.
+QRect MapPicture::wantedSharpPart() const {
+    const QRect shown = shownSharpPart();
+    const double w = shown.width();
+    const double h = shown.height();
+    const auto margin = static_cast<int>(std::sqrt((w + h) * (w + h) + 4 * w * h) - (w + h)) / 4;
+    const QRect whole(QPoint(0, 0), view::SizeAtResolution(m_image.size(), sharpScale()));
+    return shown.adjusted(-margin, -margin, margin, margin) & whole;
+}
+
+QRectF MapPicture::sharpPlace() const {
+    const double toWidget = m_zoom / m_sharpScale;
+    return {QPointF(m_sharpOrigin) * toWidget, QSizeF(m_sharp.size()) * toWidget};
 }
 
 void MapPicture::setZoom(double zoom) {
@@ -160,18 +195,29 @@ void MapPicture::paintOverlays(QPainter& painter) const {
     painter.restore();
 }
 
-// A picture of exactly the shown size in device pixels is copied as it is; any other is
-// scaled smoothly to the map's place.
-void MapPicture::paintEvent(QPaintEvent*) {
+// A picture at the shown scale is copied as it is; any other is scaled smoothly to its
+// place. Where the sharper picture does not reach (the view scrolled beyond it, until the
+// next is drawn), the map drawn at the bitmap's size stands in.
+void MapPicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage& shown = hasSharpImage() ? m_sharp : m_image;
-    const qreal ratio = devicePixelRatioF();
     const QSizeF place = QSizeF(m_image.size()) * m_zoom;
-    if ((place * ratio).toSize() == shown.size()) {
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown.size()) / ratio), shown);
-    } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), place), shown);
+    const bool sharp = hasSharpImage();
+    if (!sharp || !sharpPlace().contains(QRectF(event->rect()))) {
+        const qreal ratio = devicePixelRatioF();
+        if ((place * ratio).toSize() == m_image.size()) {
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_image.size()) / ratio), m_image);
+        } else {
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(0, 0), place), m_image);
+            painter.restore();
+        }
+    }
+    if (sharp) {
+        if (m_sharpScale != displayScale()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        painter.drawImage(sharpPlace(), m_sharp);
     }
     paintOverlays(painter);
     if (wantsSharpImage()) {
