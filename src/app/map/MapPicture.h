@@ -46,6 +46,8 @@ public:
     // True when the sharper picture is of the scale shown but the view was scrolled beyond
     // it.
     bool sharpImageScrolledOff() const;
+    // The part of the map shown in the view, in device pixels at sharpScale().
+    QRect shownSharpPart() const;
     // The part of the map (device pixels at sharpScale()) a sharper picture should hold:
     // the part shown and a margin around it, together at most twice its pixels, so that
     // the view scrolls a while before it needs the next.
@@ -118,8 +120,6 @@ private:
     QPointF toTwips(const QPointF& position) const;
     bool hasSharpImage() const;
     QSize zoomedSize() const;
-    // The part of the map shown in the view, in device pixels at sharpScale().
-    QRect shownSharpPart() const;
     bool sharpImageCoversShownPart() const;
     // Where the sharper picture lies in the widget.
     QRectF sharpPlace() const;

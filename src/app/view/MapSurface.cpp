@@ -123,9 +123,15 @@ void MapSurface::setPicturePart(const QImage& bitmap, const QRect& part) {
     m_origin = part.topLeft();
 }
 
-void MapSurface::clear(int widthPixels, int heightPixels, const QColor& background) {
+void MapSurface::clear(int widthPixels, int heightPixels, const QColor& background,
+                       const QRect& part) {
     const QSize size(widthPixels, heightPixels);
-    takeImage(blankImage(size, m_resolution, background), size);
+    if (part.isNull()) {
+        takeImage(blankImage(size, m_resolution, background), size);
+        return;
+    }
+    takeImage(blankImage(part.size(), 1.0, background), size);
+    m_origin = part.topLeft();
 }
 
 // Drawing is in map pixels; at resolution 1 the painter is left as it is, so the map is

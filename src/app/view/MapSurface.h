@@ -66,7 +66,9 @@ public:
     void setPicturePart(const QImage& bitmap, const QRect& part);
     // An empty surface of the given size in map pixels, filled with one colour; with a
     // colour that is not opaque (Qt::transparent) what is drawn on it lies over nothing.
-    void clear(int widthPixels, int heightPixels, const QColor& background);
+    // With `part` (device pixels at the resolution, inside the map) the surface holds only
+    // that part of it, drawn there exactly as on the whole.
+    void clear(int widthPixels, int heightPixels, const QColor& background, const QRect& part = {});
     // Becomes a copy of the other surface with its pixels in a buffer of its own, so that
     // drawing on it copies nothing more. A buffer it had before is used again when nobody
     // holds it any more (one image is shown while the next is drawn), and a second one is
