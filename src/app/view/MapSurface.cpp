@@ -241,22 +241,30 @@ void MapSurface::draw(Operation operation, std::initializer_list<double> numbers
         record(operation, numbers, text, mapArea);
         return;
     }
-    paint();
+    // An operation that reaches no pixel of a part is not painted.
+    if (m_origin.isNull() ||
+        reach(operation, mapArea).intersects(m_image.rect().translated(m_origin))) {
+        paint();
+    }
     if (!m_drawingPiece) {
         m_drawn.anywhere = true;
         m_under.reset();
     }
 }
 
-void MapSurface::record(Operation operation, std::initializer_list<double> numbers,
-                        const QString& text, const QRectF& mapArea) {
-    // Antialiasing reaches into the next pixel; text may move by a pixel or two with the
-    // hinting at the resolution.
+// Antialiasing reaches into the next pixel; text may move by a pixel or two with the
+// hinting at the resolution.
+QRect MapSurface::reach(Operation operation, const QRectF& mapArea) const {
     const int margin =
         operation == Operation::Text ? 2 + static_cast<int>(std::ceil(m_resolution)) : 1;
-    m_piece->area |= QRectF(mapArea.topLeft() * m_resolution, mapArea.size() * m_resolution)
-                         .toAlignedRect()
-                         .adjusted(-margin, -margin, margin, margin);
+    return QRectF(mapArea.topLeft() * m_resolution, mapArea.size() * m_resolution)
+        .toAlignedRect()
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+void MapSurface::record(Operation operation, std::initializer_list<double> numbers,
+                        const QString& text, const QRectF& mapArea) {
+    m_piece->area |= reach(operation, mapArea);
     QByteArray& key = m_piece->key;
     if (key.isEmpty()) {
         key.reserve(1024);

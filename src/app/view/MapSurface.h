@@ -224,6 +224,8 @@ private:
     template <class Paint>
     void draw(Operation operation, std::initializer_list<double> numbers, const QString& text,
               const QRectF& mapArea, const Paint& paint);
+    // The device pixels of the whole map at the resolution an operation may change.
+    QRect reach(Operation operation, const QRectF& mapArea) const;
     void record(Operation operation, std::initializer_list<double> numbers, const QString& text,
                 const QRectF& mapArea);
     // Ends recording a piece and replays it from the memo. Nothing when it was replayed

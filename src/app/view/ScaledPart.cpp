@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/ScaledPart.h"
 
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -9,8 +12,9 @@ namespace wem::view {
 
 namespace {
 
-constexpr std::int64_t kOne = 1 << 16;
 constexpr std::int64_t kHalf = 1 << 15;
+// Fewer pixels than this are scaled on the calling thread alone.
+constexpr qint64 kPixelsPerBand = 1 << 18;
 
 // Where one output pixel of an enlarged axis takes its colour: the first source pixel and
 // the weight of the next one, in 1/256 (0: the next one is not read).
@@ -48,28 +52,57 @@ QRgb mix(QRgb a, QRgb b, int w) {
     return redBlue | alphaGreen;
 }
 
+// Rows [from, to) of the part: the two source rows mixed once over the columns the part
+// reads, then each output pixel mixed from two of those.
+void enlargeRows(const QImage& picture, const std::vector<Tap>& columns,
+                 const std::vector<Tap>& rows, int from, int to, QImage& into) {
+    const int first = columns.front().index;
+    const int last = std::min(picture.width() - 1, columns.back().index + 1);
+    std::vector<QRgb> mixed(static_cast<std::size_t>(last - first + 1));
+    for (int y = from; y < to; ++y) {
+        const Tap row = rows[static_cast<std::size_t>(y)];
+        const auto* top = reinterpret_cast<const QRgb*>(picture.constScanLine(row.index));
+        const QRgb* source = top;
+        if (row.weight > 0) {
+            const auto* bottom =
+                reinterpret_cast<const QRgb*>(picture.constScanLine(row.index + 1));
+            for (int x = first; x <= last; ++x) {
+                mixed[static_cast<std::size_t>(x - first)] = mix(top[x], bottom[x], row.weight);
+            }
+            source = mixed.data() - first;
+        }
+        auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
+        for (const Tap& column : columns) {
+            const QRgb* pixel = source + column.index;
+            *out++ = column.weight == 0 ? pixel[0] : mix(pixel[0], pixel[1], column.weight);
+        }
+    }
+}
+
+// A large part is scaled in bands of rows on the threads of Qt's pool, as Qt scales a
+// whole picture.
 void enlargePart(const QImage& picture, QSize size, const QRect& part, QImage& into) {
     const std::vector<Tap> columns = tapsOf(picture.width(), size.width(), part.x(), part.width());
     const std::vector<Tap> rows = tapsOf(picture.height(), size.height(), part.y(), part.height());
-    for (int y = 0; y < part.height(); ++y) {
-        const Tap row = rows[static_cast<std::size_t>(y)];
-        const auto* top = reinterpret_cast<const QRgb*>(picture.constScanLine(row.index));
-        const auto* bottom =
-            row.weight > 0 ? reinterpret_cast<const QRgb*>(picture.constScanLine(row.index + 1))
-                           : top;
-        auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
-        for (const Tap& column : columns) {
-            const int x = column.index;
-            const QRgb left = row.weight > 0 ? mix(top[x], bottom[x], row.weight) : top[x];
-            if (column.weight == 0) {
-                *out++ = left;
-                continue;
-            }
-            const QRgb right =
-                row.weight > 0 ? mix(top[x + 1], bottom[x + 1], row.weight) : top[x + 1];
-            *out++ = mix(left, right, column.weight);
-        }
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const auto pixels = static_cast<qint64>(part.width()) * part.height();
+    const int bands = static_cast<int>(std::min<qint64>(
+        {pixels / kPixelsPerBand, part.height(), std::max(1, pool->maxThreadCount())}));
+    if (bands <= 1 || pool->contains(QThread::currentThread())) {
+        enlargeRows(picture, columns, rows, 0, part.height(), into);
+        return;
     }
+    QSemaphore done;
+    int from = 0;
+    for (int band = 0; band < bands; ++band) {
+        const int to = from + (part.height() - from) / (bands - band);
+        pool->start([&, from, to] {
+            enlargeRows(picture, columns, rows, from, to, into);
+            done.release();
+        });
+        from = to;
+    }
+    done.acquire(bands);
 }
 
 } // namespace
