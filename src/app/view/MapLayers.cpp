@@ -20,13 +20,6 @@ qint64 newBackgroundName() {
     return ++last;
 }
 
-// Below the bitmap's size lines thinner than a device pixel are drawn by Qt's cosmetic
-// stroker, whose clipping changes pixels near an image's edge; the whole map is drawn
-// there (it is smaller than the bitmap).
-bool drawsWhole(double resolution) {
-    return resolution < 1.0;
-}
-
 } // namespace
 
 const MapSurface* MapLayers::background(const BackgroundKey& key, const MapSurface& target,
@@ -84,9 +77,7 @@ QString MapLayers::redrawPart(MapSurface& surface, const Game& game, const ViewO
     if (bitmap == nullptr) {
         return missingBitmap(surface, options.style);
     }
-    const QRect whole(QPoint(0, 0), SizeAtResolution(bitmap->size(), surface.resolution()));
-    const QRect part =
-        drawsWhole(surface.resolution()) || (wanted & whole).isEmpty() ? whole : wanted & whole;
+    const QRect part = PartToDraw(bitmap->size(), surface.resolution(), wanted);
     PartBackground under{BackgroundKey::of(game, options, surface.font(), surface.resolution()),
                          part};
     const bool kept = m_partBackground && m_partBackground->key == under.key &&

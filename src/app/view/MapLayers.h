@@ -31,8 +31,7 @@ public:
     explicit MapLayers(const QString& dataFolder) : m_bitmaps(dataFolder) {}
 
     // RedrawMap on the surface, at its resolution and in its font. At a resolution above 1
-    // the surface holds only `part` of the map (device pixels at that resolution; the
-    // whole map when null or outside it).
+    // the surface holds only the part PartToDraw gives for `part`.
     QString redraw(MapSurface& surface, const Game& game, const ViewOptions& options,
                    const QRect& part = {});
 

@@ -87,6 +87,12 @@ QSize SizeAtResolution(QSize mapSize, double resolution) {
             std::max(1, static_cast<int>(std::lround(mapSize.height() * resolution)))};
 }
 
+QRect PartToDraw(QSize mapSize, double resolution, const QRect& wanted) {
+    const QRect whole(QPoint(0, 0), SizeAtResolution(mapSize, resolution));
+    const QRect part = wanted & whole;
+    return resolution < 1.0 || part.isEmpty() ? whole : part;
+}
+
 QImage PictureAtResolution(const QImage& picture, double resolution) {
     const QImage plain = picture.convertToFormat(QImage::Format_RGB32);
     if (resolution == 1.0) {
@@ -103,12 +109,17 @@ MapSurface::MapSurface() {
     takeImage(blankImage(QSize(1, 1), 1.0, Qt::white), QSize(1, 1));
 }
 
-bool MapSurface::loadPicture(const QString& path) {
+bool MapSurface::loadPicture(const QString& path, const QRect& part) {
     QImage picture;
     if (!LoadMapBitmap(path, picture)) {
         return false;
     }
-    setPicture(PictureAtResolution(picture, m_resolution), picture.size());
+    const QRect drawn = PartToDraw(picture.size(), m_resolution, part);
+    if (drawn.size() == SizeAtResolution(picture.size(), m_resolution)) {
+        setPicture(PictureAtResolution(picture, m_resolution), picture.size());
+    } else {
+        setPicturePart(PictureAtResolution(picture, 1.0), drawn);
+    }
     return true;
 }
 

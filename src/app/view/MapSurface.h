@@ -38,6 +38,11 @@ Colour fromQColor(const QColor& colour);
 QImage PictureAtResolution(const QImage& picture, double resolution);
 // The size in device pixels of a map of `mapSize` pixels drawn at the resolution.
 QSize SizeAtResolution(QSize mapSize, double resolution);
+// The part of such a map (device pixels) a surface draws when `wanted` is asked for: the
+// part of it inside the map; the whole map when `wanted` is null or outside it, and below
+// the resolution 1, where Qt draws lines thinner than a pixel with a stroker whose
+// clipping changes pixels near an image's edge (the whole is smaller than the bitmap).
+QRect PartToDraw(QSize mapSize, double resolution, const QRect& wanted);
 
 // Reads a map bitmap as a BMP file and nothing else, once the engine's check has found the
 // file whole (ReadBmpHeader): a damaged or cut bitmap is never drawn in part. False when
@@ -53,10 +58,10 @@ public:
     void setResolution(double devicePixelsPerMapPixel) { m_resolution = devicePixelsPerMapPixel; }
     double resolution() const { return m_resolution; }
 
-    // The picture becomes the background and the surface takes its size; every earlier
-    // drawing is gone. False (and the surface unchanged) when the file cannot be read or
-    // is refused by LoadMapBitmap.
-    bool loadPicture(const QString& path);
+    // The picture becomes the background and the surface takes its size (or holds the part
+    // PartToDraw gives for `part`); every earlier drawing is gone. False (and the surface
+    // unchanged) when the file cannot be read or is refused by LoadMapBitmap.
+    bool loadPicture(const QString& path, const QRect& part = {});
     // The same with a picture already read: `picture` is the map of `mapSize` pixels at
     // the surface's resolution (as PictureAtResolution makes it).
     void setPicture(const QImage& picture, QSize mapSize);
