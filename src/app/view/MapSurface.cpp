@@ -137,12 +137,9 @@ void MapSurface::setPicturePart(const QImage& bitmap, const QRect& part) {
 void MapSurface::clear(int widthPixels, int heightPixels, const QColor& background,
                        const QRect& part) {
     const QSize size(widthPixels, heightPixels);
-    if (part.isNull()) {
-        takeImage(blankImage(size, m_resolution, background), size);
-        return;
-    }
-    takeImage(blankImage(part.size(), 1.0, background), size);
-    m_origin = part.topLeft();
+    const QRect drawn = PartToDraw(size, m_resolution, part);
+    takeImage(blankImage(drawn.size(), 1.0, background), size);
+    m_origin = drawn.topLeft();
 }
 
 // Drawing is in map pixels; at resolution 1 the painter is left as it is, so the map is
@@ -253,14 +250,17 @@ void MapSurface::draw(Operation operation, std::initializer_list<double> numbers
         return;
     }
     // An operation that reaches no pixel of a part is not painted.
-    if (m_origin.isNull() ||
-        reach(operation, mapArea).intersects(m_image.rect().translated(m_origin))) {
+    if (!holdsPart() || reach(operation, mapArea).intersects(m_image.rect().translated(m_origin))) {
         paint();
     }
     if (!m_drawingPiece) {
         m_drawn.anywhere = true;
         m_under.reset();
     }
+}
+
+bool MapSurface::holdsPart() const {
+    return m_image.size() != SizeAtResolution(m_mapSize, m_resolution);
 }
 
 // Antialiasing reaches into the next pixel; text may move by a pixel or two with the

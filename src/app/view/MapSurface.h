@@ -71,8 +71,8 @@ public:
     void setPicturePart(const QImage& bitmap, const QRect& part);
     // An empty surface of the given size in map pixels, filled with one colour; with a
     // colour that is not opaque (Qt::transparent) what is drawn on it lies over nothing.
-    // With `part` (device pixels at the resolution, inside the map) the surface holds only
-    // that part of it, drawn there exactly as on the whole.
+    // With `part` the surface holds only the part of it PartToDraw gives, drawn there
+    // exactly as on the whole.
     void clear(int widthPixels, int heightPixels, const QColor& background, const QRect& part = {});
     // Becomes a copy of the other surface with its pixels in a buffer of its own, so that
     // drawing on it copies nothing more. A buffer it had before is used again when nobody
@@ -229,6 +229,8 @@ private:
     template <class Paint>
     void draw(Operation operation, std::initializer_list<double> numbers, const QString& text,
               const QRectF& mapArea, const Paint& paint);
+    // True when the image holds only a part of the map.
+    bool holdsPart() const;
     // The device pixels of the whole map at the resolution an operation may change.
     QRect reach(Operation operation, const QRectF& mapArea) const;
     void record(Operation operation, std::initializer_list<double> numbers, const QString& text,
