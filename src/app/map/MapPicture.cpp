@@ -67,14 +67,18 @@ bool MapPicture::sharpImageScrolledOff() const {
     return hasSharpImage() && !sharpImageCoversShownPart();
 }
 
-// The largest margin m with (w + 2m)(h + 2m) <= 2wh.
+// The largest margin m with (w + 2m)(h + 2m) <= 2wh. Near the map's edges the part is moved
+// inside the map rather than cut, so that it keeps its size and its buffer is used again.
 QRect MapPicture::wantedSharpPart() const {
     const QRect shown = shownSharpPart();
     const double w = shown.width();
     const double h = shown.height();
     const auto margin = static_cast<int>(std::sqrt((w + h) * (w + h) + 4 * w * h) - (w + h)) / 4;
     const QRect whole(QPoint(0, 0), view::SizeAtResolution(m_image.size(), sharpScale()));
-    return shown.adjusted(-margin, -margin, margin, margin) & whole;
+    QRect part = shown.adjusted(-margin, -margin, margin, margin);
+    part.moveLeft(std::clamp(part.left(), 0, std::max(0, whole.width() - part.width())));
+    part.moveTop(std::clamp(part.top(), 0, std::max(0, whole.height() - part.height())));
+    return part & whole;
 }
 
 QRectF MapPicture::sharpPlace() const {

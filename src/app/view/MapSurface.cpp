@@ -138,7 +138,16 @@ void MapSurface::clear(int widthPixels, int heightPixels, const QColor& backgrou
                        const QRect& part) {
     const QSize size(widthPixels, heightPixels);
     const QRect drawn = PartToDraw(size, m_resolution, part);
-    takeImage(blankImage(drawn.size(), 1.0, background), size);
+    QImage image = std::move(m_image);
+    const QImage::Format format =
+        background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    // A part of the same size as before (the view scrolled on) is drawn in the same buffer.
+    if (image.isDetached() && image.size() == drawn.size() && image.format() == format) {
+        image.fill(background);
+    } else {
+        image = blankImage(drawn.size(), 1.0, background);
+    }
+    takeImage(std::move(image), size);
     m_origin = drawn.topLeft();
 }
 
