@@ -55,7 +55,7 @@ QRgb mix(QRgb a, QRgb b, int w) {
 // Rows [from, to) of the part: the two source rows mixed once over the columns the part
 // reads, then each output pixel mixed from two of those.
 void enlargeRows(const QImage& picture, const std::vector<Tap>& columns,
-                 const std::vector<Tap>& rows, int from, int to, QImage& into) {
+                 const std::vector<Tap>& rows, int from, int to, uchar* into, qsizetype stride) {
     const int first = columns.front().index;
     const int last = std::min(picture.width() - 1, columns.back().index + 1);
     std::vector<QRgb> mixed(static_cast<std::size_t>(last - first + 1));
@@ -71,7 +71,7 @@ void enlargeRows(const QImage& picture, const std::vector<Tap>& columns,
             }
             source = mixed.data() - first;
         }
-        auto* out = reinterpret_cast<QRgb*>(into.scanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(into + y * stride);
         for (const Tap& column : columns) {
             const QRgb* pixel = source + column.index;
             *out++ = column.weight == 0 ? pixel[0] : mix(pixel[0], pixel[1], column.weight);
@@ -80,8 +80,11 @@ void enlargeRows(const QImage& picture, const std::vector<Tap>& columns,
 }
 
 // A large part is scaled in bands of rows on the threads of Qt's pool, as Qt scales a
-// whole picture.
+// whole picture. The rows are written through the bits taken once here: QImage::scanLine
+// would detach the image on every band's thread.
 void enlargePart(const QImage& picture, QSize size, const QRect& part, QImage& into) {
+    uchar* const bits = into.bits();
+    const qsizetype stride = into.bytesPerLine();
     const std::vector<Tap> columns = tapsOf(picture.width(), size.width(), part.x(), part.width());
     const std::vector<Tap> rows = tapsOf(picture.height(), size.height(), part.y(), part.height());
     QThreadPool* pool = QThreadPool::globalInstance();
@@ -89,7 +92,7 @@ void enlargePart(const QImage& picture, QSize size, const QRect& part, QImage& i
     const int bands = static_cast<int>(std::min<qint64>(
         {pixels / kPixelsPerBand, part.height(), std::max(1, pool->maxThreadCount())}));
     if (bands <= 1 || pool->contains(QThread::currentThread())) {
-        enlargeRows(picture, columns, rows, 0, part.height(), into);
+        enlargeRows(picture, columns, rows, 0, part.height(), bits, stride);
         return;
     }
     QSemaphore done;
@@ -97,7 +100,7 @@ void enlargePart(const QImage& picture, QSize size, const QRect& part, QImage& i
     for (int band = 0; band < bands; ++band) {
         const int to = from + (part.height() - from) / (bands - band);
         pool->start([&, from, to] {
-            enlargeRows(picture, columns, rows, from, to, into);
+            enlargeRows(picture, columns, rows, from, to, bits, stride);
             done.release();
         });
         from = to;
