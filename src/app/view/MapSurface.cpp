@@ -145,6 +145,7 @@ void MapSurface::clear(int widthPixels, int heightPixels, const QColor& backgrou
     if (image.isDetached() && image.size() == drawn.size() && image.format() == format) {
         image.fill(background);
     } else {
+        image = QImage(); // the old buffer goes first, so that the two are never held at once
         image = blankImage(drawn.size(), 1.0, background);
     }
     takeImage(std::move(image), size);

@@ -118,6 +118,8 @@ void ScalePart(const QImage& picture, QSize size, const QRect& part, QImage& int
         return;
     }
     if (into.size() != part.size() || into.format() != QImage::Format_RGB32 || !into.isDetached()) {
+        // The old buffer goes first, so that the two are never held at once.
+        into = QImage();
         into = QImage(part.size(), QImage::Format_RGB32);
     }
     enlargePart(picture, size, part, into);
