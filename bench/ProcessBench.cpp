@@ -13,6 +13,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -34,23 +35,32 @@ const std::string& thirtyFourUnitsFile() {
     return path;
 }
 
-// Runs the program with the words, stdin and stderr on /dev/null, stdout into the file, and
-// waits for it. Whether it ended with status 0.
-bool runProcess(const std::vector<std::string>& words, const std::string& stdoutFile) {
+// Runs the program with the words, stdin and stderr on /dev/null, and reads its stdout
+// through a pipe to the end, as a script's command substitution takes it; waits for it.
+// Whether it ended with status 0.
+bool runProcess(const std::vector<std::string>& words) {
     std::vector<char*> argv;
     for (const std::string& word : words) {
         argv.push_back(const_cast<char*>(word.c_str()));
     }
     argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        return false;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    char buffer[65536];
+    while (read(pipeEnds[0], buffer, sizeof buffer) > 0) {
+    }
+    close(pipeEnds[0]);
     int status = 0;
     return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
@@ -61,7 +71,7 @@ bool runProcess(const std::vector<std::string>& words, const std::string& stdout
 double peakMegabytes(std::vector<std::string> words) {
     const std::string report = processFolder().file("peak.txt");
     words.insert(words.begin(), {WEM_PEAK_MEMORY_PATH, report});
-    if (!runProcess(words, processFolder().file("stdout.txt"))) {
+    if (!runProcess(words)) {
         return -1;
     }
     std::ifstream in(report);
@@ -72,9 +82,8 @@ double peakMegabytes(std::vector<std::string> words) {
 
 void runEach(benchmark::State& state, const std::string& figure,
              const std::vector<std::string>& words) {
-    const std::string output = processFolder().file("stdout.txt");
     for (auto _ : state) {
-        if (!runProcess(words, output)) {
+        if (!runProcess(words)) {
             state.SkipWithError(("the process failed: " + figure).c_str());
             return;
         }
@@ -89,7 +98,7 @@ void EmptyMainProcess(benchmark::State& state) {
 }
 BENCHMARK(EmptyMainProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The game on stdout, as a script's pipe takes it.
+// The game on stdout, read through a pipe.
 void WemCliCopyProcess(benchmark::State& state) {
     runEach(state, "WemCliCopyProcess",
             {WEM_CLI_PATH, "--data", programFolder().toStdString(), "copy", thirtyFourUnitsFile(),

@@ -349,12 +349,14 @@ bool MainWindow::Form_Load(const QString& commandLineFile) {
         m_files->mnuFileNew_Click();
     }
     m_document->history()->clear();
-    RestoreDocks(*this, *windowSettings());
+    const std::unique_ptr<QSettings> settings = windowSettings();
+    RestoreDocks(*this, *settings);
     m_results->reasonsForEveryLineAction()->setChecked(
-        windowSettings()->value(kReasonsUnderEveryLineKey, false).toBool());
-    m_orderMarks->readSettings(*windowSettings());
-    DialogFolder::read(*windowSettings());
-    m_fitter->openAt(ReadWindowState(*windowSettings()));
+        settings->value(kReasonsUnderEveryLineKey, false).toBool());
+    m_orderMarks->readSettings(*settings);
+    DialogFolder::read(*settings);
+    m_fitter->openAt(ReadWindowState(*settings));
+    m_display->startDrawing();
     return true;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliQuestions.h"
 
-#include <iostream>
+#include "Console.h"
 
 namespace wem::cli {
 
@@ -44,7 +44,7 @@ std::string CliQuestions::told() const {
 
 void CliQuestions::warn() const {
     for (const std::string& line : m_lines) {
-        std::cerr << "wem-cli: warning: " << line << '\n';
+        PrintError("wem-cli: warning: " + line + '\n');
     }
 }
 

@@ -2,16 +2,13 @@
 #include "CliSupport.h"
 
 #include "CliQuestions.h"
+#include "Console.h"
 #include "game/GameFile.h"
 #include "model/BmpHeader.h"
 #include "model/MapDefinition.h"
 #include "model/TextFile.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <variant>
 
@@ -66,7 +63,7 @@ std::string ReadInput(const std::string& path) {
         throw InputError("stdin can be read once: only one input can be \"-\"");
     }
     stdinRead = true;
-    return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    return ReadAllOfStdin();
 }
 
 bool StdinWasRead() {
@@ -91,24 +88,15 @@ void ReadGame(Game& game, const std::string& path, const std::string& dataFolder
 }
 
 void FlushStdout() {
-    // The reason is known only when this flush is the write that fails; an earlier failed
-    // write has left the stream bad, its reason gone.
-    const bool earlierWritesFailed = !std::cout;
-    errno = 0;
-    std::cout.flush();
-    if (std::cout && std::fflush(stdout) == 0) {
-        return;
+    int error = 0;
+    if (!StdoutWritten(error)) {
+        throw stdoutError(error);
     }
-    throw stdoutError(earlierWritesFailed ? 0 : errno);
 }
 
 void WriteOutput(const std::string& path, std::string_view bytes) {
     if (path == kStdio) {
-        errno = 0;
-        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!std::cout) {
-            throw stdoutError(errno);
-        }
+        PrintOut(bytes);
         FlushStdout();
         return;
     }

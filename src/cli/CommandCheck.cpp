@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
+#include "Console.h"
 #include "StageLines.h"
 #include "model/OrderText.h"
 #include "orders/CheckOrderLines.h"
 #include "phases/CheckPhaseLines.h"
-
-#include <iostream>
 
 namespace wem::cli {
 
@@ -34,13 +33,13 @@ void printCheck(const Game& game, const LineCheck& check) {
     const SortedList& lines = stageLines(game);
     for (int i = 0; i < lines.count(); ++i) {
         const std::string& verdict = check.verdicts[static_cast<std::size_t>(i)];
-        std::cout << trimBlanks(lines.at(i)) << '\t' << (verdict.empty() ? "ok" : verdict) << '\n';
+        PrintOut(trimBlanks(lines.at(i)) + '\t' + (verdict.empty() ? "ok" : verdict) + '\n');
     }
     for (int unit : check.unitsWithoutOrder) {
-        std::cout << unitDescription(game.units[unit]) << "\tunordered\n";
+        PrintOut(unitDescription(game.units[unit]) + "\tunordered\n");
     }
     for (const CountryNote& note : check.countryNotes) {
-        std::cout << note.country << '\t' << note.words << '\n';
+        PrintOut(note.country + '\t' + note.words + '\n');
     }
 }
 

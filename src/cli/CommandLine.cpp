@@ -4,12 +4,12 @@
 #include "CliSupport.h"
 #include "CommandHelp.h"
 #include "CommandLineParser.h"
+#include "Console.h"
 #include "game/ProgramVersion.h"
 #include "model/DataFolder.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
-#include <iostream>
 
 namespace wem::cli {
 
@@ -21,16 +21,17 @@ const std::vector<Option> kProgramOptions = {
 
 namespace {
 
-std::string executableFolder(const char* argv0) {
+std::string executableFolder(const std::string& programName) {
     const std::filesystem::path self = platform::ExecutablePath();
     if (!self.empty()) {
-        return self.parent_path().string();
+        return platform::Utf8Name(self.parent_path());
     }
-    return std::filesystem::absolute(argv0).parent_path().string();
+    return platform::Utf8Name(
+        std::filesystem::absolute(platform::PathFromUtf8(programName)).parent_path());
 }
 
 int fail(int status, const std::string& message) {
-    std::cerr << "wem-cli: error: " << message << '\n';
+    PrintError("wem-cli: error: " + message + '\n');
     return status;
 }
 
@@ -44,9 +45,9 @@ int print(const std::string& text) {
     }
 }
 
-int runCommand(const Command& command, Invocation& invocation, const char* argv0) {
+int runCommand(const Command& command, Invocation& invocation, const std::string& programName) {
     invocation.dataFolder =
-        invocation.value("--data", FindProgramFolder(executableFolder(argv0)).path);
+        invocation.value("--data", FindProgramFolder(executableFolder(programName)).path);
     try {
         const int status = command.run(invocation);
         FlushStdout(); // whatever the command printed
@@ -58,7 +59,7 @@ int runCommand(const Command& command, Invocation& invocation, const char* argv0
     }
 }
 
-int runParsed(ParsedCommandLine& parsed, const char* argv0,
+int runParsed(ParsedCommandLine& parsed, const std::string& programName,
               std::span<const Command* const> commands) {
     if (parsed.invocation.has("--help")) {
         return print(parsed.command != nullptr ? CommandHelp(*parsed.command)
@@ -70,16 +71,21 @@ int runParsed(ParsedCommandLine& parsed, const char* argv0,
     if (!parsed.error.empty()) {
         return fail(kExitBadUsageOrInput, parsed.error);
     }
-    return runCommand(*parsed.command, parsed.invocation, argv0);
+    return runCommand(*parsed.command, parsed.invocation, programName);
 }
 
 } // namespace
 
 int RunCommandLine(int argc, char** argv, std::span<const Command* const> commands) {
     platform::UseBinaryStdio(); // a report's CR LF stays CR LF, and "-" carries a file's bytes
-    ParsedCommandLine parsed =
-        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commands);
-    return runParsed(parsed, argv[0], commands);
+    // The program's name, then its arguments (a program may be started without even a name).
+    std::vector<std::string> words = platform::ProgramArguments(argc, argv);
+    const std::string programName = words.empty() ? std::string() : words.front();
+    if (!words.empty()) {
+        words.erase(words.begin());
+    }
+    ParsedCommandLine parsed = ParseCommandLine(words, commands);
+    return runParsed(parsed, programName, commands);
 }
 
 } // namespace wem::cli

@@ -3,9 +3,9 @@
 
 #include "CommandHelp.h"
 #include "CommandLine.h"
+#include "model/OrderText.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace wem::cli {
 
@@ -26,8 +26,7 @@ const Option* optionNamed(const std::vector<Option>& options, const std::string&
 bool takesOperands(const Command& command, std::size_t given) {
     std::size_t needed = 0;
     std::size_t optional = 0;
-    std::istringstream words(command.operands);
-    for (std::string word; words >> word;) {
+    for (const std::string& word : SplitWords(command.operands)) {
         ++(word.front() == '[' ? optional : needed);
     }
     return given >= needed && given <= needed + optional;

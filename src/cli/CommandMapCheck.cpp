@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
+#include "Console.h"
 #include "model/MapCheck.h"
 #include "model/MapCheckText.h"
 #include "model/ProvinceIndex.h"
 
-#include <iostream>
 #include <variant>
 
 namespace wem::cli {
@@ -24,12 +24,12 @@ int runMapCheck(const Invocation& invocation) {
     }
     const MapCheckReport report = CheckMap(game, std::get<ProvinceIndex>(index));
     for (const HitShare& share : report.hitShares) {
-        std::cout << HitShareLine(game, share) << '\n';
+        PrintOut(HitShareLine(game, share) + '\n');
     }
     for (const std::string& line : FailureLines(game, report)) {
-        std::cout << line << '\n';
+        PrintOut(line + '\n');
     }
-    std::cout << SummaryLine(report) << '\n';
+    PrintOut(SummaryLine(report) + '\n');
     return report.passes() ? kExitOk : kExitCheckFailed;
 }
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
+#include "Console.h"
 #include "PolicyQuestions.h"
 #include "model/Lookups.h"
 #include "model/TextEncoding.h"
 #include "orders/PasteOrder.h"
-
-#include <iostream>
 
 namespace wem::cli {
 
@@ -24,12 +23,12 @@ int runPaste(const Invocation& invocation) {
     const std::string text = DecodedText(
         ReadInput(invocation.operands.size() > 1 ? invocation.operands[1] : std::string(kStdio)));
     // The edit box is answered with Cancel; no other question reads the terminal.
-    PolicyQuestions questions(PolicyQuestions::Policy::AnswerNo, std::cerr, std::cin);
+    PolicyQuestions questions(PolicyQuestions::Policy::AnswerNo);
     SortedList list;
     ListOrderBox box(list);
     PasteOrders(game, text, country, LoadPasteFixes(invocation.dataFolder), questions, box);
     for (const std::string& line : list.lines()) {
-        std::cout << line << '\n';
+        PrintOut(line + '\n');
     }
     return kExitOk;
 }

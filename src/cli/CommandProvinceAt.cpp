@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
+#include "Console.h"
 #include "model/BmpHeader.h"
 #include "model/DataFolder.h"
+#include "model/OrderText.h"
 #include "model/ProvinceAt.h"
 #include "model/TextEncoding.h"
 #include "model/TextFile.h"
 
 #include <charconv>
-#include <iostream>
 #include <optional>
-#include <sstream>
 #include <variant>
 
 namespace wem::cli {
@@ -42,20 +42,11 @@ std::optional<ProvinceIndex> usableIndex(const std::string& dataFolder, const Ga
     }
     auto index = LoadProvinceIndex(dataFolder, game);
     if (auto* error = std::get_if<FileError>(&index)) {
-        std::cerr << "wem-cli: warning: " << error->message()
-                  << "; the nearest label or unit point is used instead\n";
+        PrintError("wem-cli: warning: " + error->message() +
+                   "; the nearest label or unit point is used instead\n");
         return std::nullopt;
     }
     return std::get<ProvinceIndex>(std::move(index));
-}
-
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> found;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) {
-        found.push_back(word);
-    }
-    return found;
 }
 
 std::optional<int> wholeNumber(const std::string& word) {
@@ -69,7 +60,7 @@ std::optional<int> wholeNumber(const std::string& word) {
 
 MapPixel readPixel(const std::string& line, std::size_t number, MapSize size) {
     const std::string where = "line " + std::to_string(number) + ": ";
-    const std::vector<std::string> pair = words(line);
+    const std::vector<std::string> pair = SplitWords(line);
     const std::optional<int> x = pair.size() == 2 ? wholeNumber(pair[0]) : std::nullopt;
     const std::optional<int> y = pair.size() == 2 ? wholeNumber(pair[1]) : std::nullopt;
     if (!x || !y) {
@@ -120,7 +111,7 @@ int runProvinceAt(const Invocation& invocation) {
         const float u = (static_cast<float>(pixel.x) + 0.5F) / static_cast<float>(size.width);
         const float v = (static_cast<float>(pixel.y) + 0.5F) / static_cast<float>(size.height);
         const int found = ProvinceAt(game, index ? &*index : nullptr, target, u, v);
-        std::cout << game.provinces[found].abbrev << '\n';
+        PrintOut(game.provinces[found].abbrev + '\n');
     }
     return kExitOk;
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
+#include "Console.h"
 #include "StageLines.h"
 #include "explain/ExplainSeason.h"
 #include "report/JsonReport.h"
 #include "report/WebReport.h"
-
-#include <iostream>
 
 namespace wem::cli {
 
@@ -46,7 +45,7 @@ int runReport(const Invocation& invocation) {
     const std::string report =
         format ? SeasonReportIn(game, *format, explanation ? &*explanation : nullptr)
                : SeasonReportJson(game, explanation);
-    std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
+    PrintOut(report);
     return kExitOk;
 }
 

@@ -6,8 +6,6 @@
 #include "phases/AdjustmentResolution.h"
 #include "phases/RetreatResolution.h"
 
-#include <iostream>
-
 namespace wem::cli {
 
 namespace {
@@ -48,7 +46,7 @@ int runResolve(const Invocation& invocation) {
     }
     const Rules rules = RulesOption(invocation);
     WarnSkippedLines(invocation, EnterStageLines(game, lines));
-    PolicyQuestions questions(policy, std::cerr, std::cin);
+    PolicyQuestions questions(policy);
     if (!resolveStage(game, questions, rules)) {
         return kExitStopped;
     }

@@ -26,7 +26,8 @@ fs::path drawingProgram() {
     if (fs::is_regular_file(beside, error)) {
         return beside;
     }
-    return (folder / WEM_INSTALLED_DRAWING_FOLDER / kDrawingProgram).lexically_normal();
+    return (folder / platform::PathFromUtf8(WEM_INSTALLED_DRAWING_FOLDER) / kDrawingProgram)
+        .lexically_normal();
 }
 
 // The words that the drawing program parses into this invocation again: the data folder
@@ -47,7 +48,8 @@ std::vector<std::string> wordsOf(const char* command, const Invocation& invocati
 int runInDrawingProgram(const char* command, const Invocation& invocation) {
     const fs::path program = drawingProgram();
     const std::string reason = platform::RunInstead(program, wordsOf(command, invocation));
-    throw InputError("cannot start the drawing program " + program.string() + ": " + reason);
+    throw InputError("cannot start the drawing program " + platform::Utf8Name(program) + ": " +
+                     reason);
 }
 
 } // namespace

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PolicyQuestions.h"
 
+#include "Console.h"
 #include "model/OrderText.h"
-
-#include <istream>
-#include <ostream>
 
 namespace wem::cli {
 
-PolicyQuestions::PolicyQuestions(Policy policy, std::ostream& messages, std::istream& answers)
-    : m_policy(policy), m_messages(messages), m_answers(answers) {}
+PolicyQuestions::PolicyQuestions(Policy policy) : m_policy(policy) {}
 
 void PolicyQuestions::show(const std::string& text) {
     std::string shown = text;
@@ -18,15 +15,15 @@ void PolicyQuestions::show(const std::string& text) {
             c = '\n';
         }
     }
-    m_messages << shown << '\n';
+    PrintError(shown + '\n');
 }
 
 std::string PolicyQuestions::askTerminal(const std::string& offer, bool offersAll) {
     std::string line;
     while (true) {
-        m_messages << offer << std::flush;
-        if (!std::getline(m_answers, line)) {
-            m_messages << '\n';
+        PrintError(offer);
+        if (!ReadLineOfStdin(line)) {
+            PrintError("\n");
             return "No";
         }
         const std::string answer = upperCase(trimBlanks(line));

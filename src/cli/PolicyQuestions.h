@@ -9,7 +9,6 @@
 
 #include "game/Questions.h"
 
-#include <iosfwd>
 #include <string>
 
 namespace wem::cli {
@@ -18,7 +17,7 @@ class PolicyQuestions : public Questions {
 public:
     enum class Policy { AskTerminal, AnswerYes, AnswerNo };
 
-    PolicyQuestions(Policy policy, std::ostream& messages, std::istream& answers);
+    explicit PolicyQuestions(Policy policy);
 
     bool askYesNo(const std::string& text, Icon icon) override;
     std::string askYesNoAll(const std::string& dialogText) override;
@@ -31,8 +30,6 @@ private:
     std::string askTerminal(const std::string& offer, bool offersAll);
 
     Policy m_policy;
-    std::ostream& m_messages;
-    std::istream& m_answers;
 };
 
 } // namespace wem::cli

@@ -2,6 +2,7 @@
 #include "StageLines.h"
 
 #include "CliSupport.h"
+#include "Console.h"
 #include "model/ItemFormat.h"
 #include "model/OrderText.h"
 #include "model/TextEncoding.h"
@@ -9,7 +10,6 @@
 #include "orders/EnterLine.h"
 #include "orders/ImportOrders.h"
 
-#include <iostream>
 #include <optional>
 
 namespace wem::cli {
@@ -70,8 +70,8 @@ void WarnSkippedLines(const Invocation& invocation, const SkippedLines& skipped)
     const std::string file = invocation.value("--orders");
     const std::string shown = file == kStdio ? "stdin" : file;
     for (const SkippedLine& line : skipped.lines) {
-        std::cerr << "wem-cli: warning: line " << line.number << " of " << shown
-                  << " skipped: " << PrintableText(line.text) << '\n';
+        PrintError("wem-cli: warning: line " + std::to_string(line.number) + " of " + shown +
+                   " skipped: " + PrintableText(line.text) + '\n');
     }
 }
 

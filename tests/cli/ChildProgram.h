@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Starts a program as a shell would, without a shell: its words passed as they are, stdin,
-// stdout and stderr taken from and written to files, in a folder of its own. POSIX
-// systems spawn it, Windows creates a process with the words quoted as its C runtime reads
-// them.
+// Starts a program as a shell would, without a shell: its words (in UTF-8) passed as they
+// are, stdin, stdout and stderr taken from and written to files, in a folder of its own.
+// POSIX systems spawn it, Windows creates a process with the words quoted as its C runtime
+// reads them.
 
 #include <filesystem>
 #include <optional>
@@ -13,6 +13,7 @@
 
 #ifdef _WIN32
 #include "platform/windows/CommandLineWords.h"
+#include "platform/windows/WideText.h"
 
 #include <windows.h>
 #else
@@ -47,7 +48,7 @@ inline std::optional<int> runChildOnce(const std::string& program,
     std::wstring commandLine =
         platform::QuotedCommandWord(std::filesystem::path(program).wstring());
     for (const std::string& word : words) {
-        commandLine += L" " + platform::QuotedCommandWord(std::filesystem::path(word).wstring());
+        commandLine += L" " + platform::QuotedCommandWord(platform::WideFromUtf8(word));
     }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -60,6 +60,34 @@ TEST(WemCli, CopyOfANewFileGivesIdenticalBytes) {
     EXPECT_EQ(folder.read("a.wem"), folder.read("b.wem"));
 }
 
+// The words are UTF-8 on every system (on Windows taken from the wide command line): files
+// and folders beyond ASCII are read, written under those letters and named as given.
+TEST(WemCli, FileNamesBeyondAsciiAreTakenAndNamedAsGiven) {
+    const auto onDisk = [](const std::string& name) {
+        return std::filesystem::path(std::u8string(name.begin(), name.end()));
+    };
+    test::TempFolder folder;
+    const std::string data = folder.path() + "/Karte Ä";
+    std::filesystem::create_directory(onDisk(data));
+    for (const char* name : {"prov.dat", "conna.dat", "connf.dat", "fixnames.dat", "start.dat"}) {
+        std::filesystem::copy_file(std::string(WEM_DATA_DIR) + "/" + name,
+                                   onDisk(data + "/" + name));
+    }
+    ASSERT_EQ(runCli(folder, {"new", "a.wem"}).status, 0);
+    const RunResult made = runCli(folder, {"--data", "Karte Ä", "new", "Игра-s1901.wem"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const RunResult copied = runCli(folder, {"copy", "Игра-s1901.wem", "遊戲 Frühling.wem"});
+    ASSERT_EQ(copied.status, 0) << copied.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(onDisk(folder.path() + "/Игра-s1901.wem")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(onDisk(folder.path() + "/遊戲 Frühling.wem")));
+    EXPECT_EQ(runCli(folder, {"report", "遊戲 Frühling.wem"}).out,
+              runCli(folder, {"report", "a.wem"}).out);
+
+    const RunResult missing = runCli(folder, {"copy", "Ölfeld.wem", "x.wem"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "wem-cli: error: Ölfeld.wem: the file cannot be opened\n");
+}
+
 TEST(WemCli, CopyWritesOlderVersionsAsVersionFiveFive) {
     for (const char* name : {"noversion.wem", "v05.wem", "v21.wem", "v25.wem", "v55.wem"}) {
         test::TempFolder folder;

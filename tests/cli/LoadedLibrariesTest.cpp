@@ -22,8 +22,12 @@ bool loadsQtGui(const RunResult& result) {
     return result.err.find("libQt6Gui.so") != std::string::npos;
 }
 
+bool loadsZlib(const RunResult& result) {
+    return result.err.find("libz.so") != std::string::npos;
+}
+
 // Scripts start the commands that draw nothing once per phase: they must not pay for
-// loading the window's libraries.
+// loading the window's libraries, nor the compression library when they read no picture.
 TEST(WemCliLibraries, OnlyTheDrawingCommandsLoadQtGui) {
     TempFolder work;
     ASSERT_EQ(test::runCli(work, {"new", "start.wem"}).status, 0);
@@ -49,10 +53,15 @@ TEST(WemCliLibraries, OnlyTheDrawingCommandsLoadQtGui) {
         const std::string& command = run.words.front();
         EXPECT_EQ(result.status, run.status) << command << ": " << result.err.substr(0, 400);
         EXPECT_FALSE(loadsQtGui(result)) << command;
+        if (command != "map-check") {
+            EXPECT_FALSE(loadsZlib(result)) << command << " reads no picture";
+        }
     }
+    // The province picture is read, so the compression library is loaded for it.
     const RunResult provinceAt = runTracingLibraries(work, {"province-at"}, "10 10\n");
     EXPECT_EQ(provinceAt.status, 0);
     EXPECT_FALSE(loadsQtGui(provinceAt));
+    EXPECT_TRUE(loadsZlib(provinceAt));
 
     const RunResult render = runTracingLibraries(work, {"render", "start.wem", "map.png"});
     EXPECT_EQ(render.status, 0);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs wem-cli's commands on the committed fixtures with two builds, the Linux one and the
-# Windows one (through the command given, e.g. wine64), and compares what they give: every
-# file written, stdout and the exit status byte for byte, stderr with the Windows path
-# separator read as "/". Prints the differences and exits 1 when there are any; with
+# Runs wem-cli's commands on the committed fixtures, some under names beyond ASCII, with two
+# builds, the Linux one and the Windows one (through the command given, e.g. wine64), and
+# compares what they give: every file written, stdout and the exit status byte for byte,
+# stderr with the Windows path separator read as "/". Prints the differences and exits 1 when there are any; with
 # WEM_KEEP_WORK set, the work folder (linux/, windows/) stays for a look.
 #   tests/cli/same-on-windows.sh build/bin/wem-cli build-windows/bin/wem-cli.exe wine64
 set -euo pipefail
@@ -56,6 +56,12 @@ copy none.wem x.wem
 new no/such/folder/x.wem
 new --zoom a.wem
 copy v55.wem
+new Игра-s01.wem
+copy Игра-s01.wem 遊戲-Frühling.wem
+resolve 1901-spring.wem Ωμέγα.wem --orders Züge-1901.txt --yes
+report Ωμέγα.wem
+check 遊戲-Frühling.wem --orders Züge-1901.txt
+copy Ölfeld.wem 😀.wem
 EOF
 }
 
@@ -74,9 +80,17 @@ run() {
         stdin=${words##* < }
         words=${words% < *}
     fi
-    local status=0
-    # shellcheck disable=SC2086 # the words are split as a shell splits them
-    (cd "$folder" && "$@" $words <"$stdin" >"$stdout" 2>stderr) || status=$?
+    local status
+    # wem-cli says why on stderr whenever it fails, so a failure that printed nothing at all
+    # is a start wine did not make (it happens now and then): tried again, a few times.
+    for _ in 1 2 3 4 5; do
+        status=0
+        # shellcheck disable=SC2086 # the words are split as a shell splits them
+        (cd "$folder" && "$@" $words <"$stdin" >"$stdout" 2>stderr) || status=$?
+        if [[ $status == 0 || -s $folder/stderr || -s $folder/$stdout ]]; then
+            break
+        fi
+    done
     {
         echo "== $words: status $status"
         cat "$folder/stderr"
@@ -104,6 +118,7 @@ play() {
     printf 'England: A lon - NTH\r\nF edi to nwg, and F lvp - IRI\n' >"$folder/extras/pasted.txt"
     printf '10 10\n300 200\n612 480\n' >"$folder/extras/pixels.txt"
     printf '10 10\n10 x\n' >"$folder/extras/bad-pixels.txt"
+    cp "$folder/extras/spring-1901-moves.txt" "$folder/extras/Züge-1901.txt"
     count=0
     while read -r line; do
         run "$folder/extras" "$line" "$@"
@@ -111,7 +126,8 @@ play() {
 }
 
 play "$work/linux" "$linux_cli"
-play "$work/windows" "$runner" "$windows_cli"
+# Wine reads the words and file names beyond ASCII in the charset of the locale.
+play "$work/windows" env LC_ALL=C.UTF-8 "$runner" "$windows_cli"
 for log in "$work"/windows/*/runs.log; do
     # shellcheck disable=SC1003 # tr reads '\\' as one backslash
     tr '\\' '/' <"$log" >"$log.read" && mv "$log.read" "$log"

@@ -2,9 +2,9 @@
 #pragma once
 
 // picMap in its zoomable view, and the drawing of the open game on it: RedrawMap draws the
-// situation at the map's own size (what Export, Copy and Print take) and, while the view
-// shows the map at another scale, again at that scale. It also keeps which province each
-// map pixel shows, for the hit test and the outlines over the map.
+// situation at the scale the view shows it; at the map's own size (what Export, Copy and
+// Print take) it is drawn when first wanted. It also keeps which province each map pixel
+// shows, for the hit test and the outlines over the map.
 
 #include "game/ViewOptions.h"
 #include "map/PlaceShapes.h"
@@ -32,14 +32,19 @@ public:
     MapView* view() const { return m_view; }
     const view::MapSurface& surface() const { return m_surface; }
     const PlaceShapes& placeShapes() const { return m_placeShapes; }
-    // The map exactly as the last RedrawMap left it.
-    const QImage& image() const { return m_surface.image(); }
+    // The map at the bitmap's size exactly as the last RedrawMap left it, drawn now when it
+    // was not yet.
+    const QImage& image();
     // While `showsFrames` says so (an animation plays) the view keeps the frames it shows.
     void setShowsFrames(std::function<bool()> showsFrames) {
         m_showsFrames = std::move(showsFrames);
     }
 
     void RedrawMap();
+    // Until this is called (while the window is made and placed) RedrawMap takes only the
+    // map's size, so that the first map is drawn once, at the scale it is shown at: from
+    // now on RedrawMap draws it at once. Draws the map as shown.
+    void startDrawing();
     // Reads the province picture; without a usable one clicks go to the nearest label or
     // unit point, which is said once here.
     void LoadProvinceIndex();
@@ -51,7 +56,8 @@ signals:
     void provinceIndexLoaded(const ProvinceIndex* index);
 
 private:
-    void drawSharpMap();
+    void drawShownMap();
+    void tellDrawError(const QString& error);
 
     GameDocument& m_document;
     std::function<ViewOptions()> m_options;
@@ -61,6 +67,9 @@ private:
     view::MapSurface m_sharpSurface;
     std::optional<ProvinceIndex> m_provinceIndex;
     PlaceShapes m_placeShapes;
+    QSize m_mapSize;
+    bool m_imageDrawn = false;
+    bool m_drawing = false;
     QString m_lastDrawError;
     MapPicture* picMap;
     MapView* m_view;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace wem::app {
 
@@ -27,10 +28,24 @@ MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
 }
 
 void MapPicture::setImage(const QImage& image) {
+    setImage(image.size(), {});
     m_image = image;
+}
+
+void MapPicture::setImage(QSize mapSize, std::function<QImage()> draw) {
+    m_mapSize = mapSize;
+    m_image = QImage();
+    m_drawImage = std::move(draw);
     m_sharp = QImage();
     setFixedSize(zoomedSize());
     update();
+}
+
+const QImage& MapPicture::image() const {
+    if (m_drawImage) {
+        m_image = std::exchange(m_drawImage, {})();
+    }
+    return m_image;
 }
 
 void MapPicture::setSharpImage(const QImage& image, double scale, QPoint origin) {
@@ -49,7 +64,7 @@ QRect MapPicture::shownSharpPart() const {
     const QRect shown =
         parentWidget() == nullptr ? rect() : QRect(-pos(), parentWidget()->size()) & rect();
     const double toSharp = sharpScale() / m_zoom;
-    const QRect whole(QPoint(0, 0), view::SizeAtResolution(m_image.size(), sharpScale()));
+    const QRect whole(QPoint(0, 0), view::SizeAtResolution(m_mapSize, sharpScale()));
     return QRectF(QPointF(shown.topLeft()) * toSharp, QSizeF(shown.size()) * toSharp)
                .toAlignedRect() &
            whole;
@@ -74,7 +89,7 @@ QRect MapPicture::wantedSharpPart() const {
     const double w = shown.width();
     const double h = shown.height();
     const auto margin = static_cast<int>(std::sqrt((w + h) * (w + h) + 4 * w * h) - (w + h)) / 4;
-    const QRect whole(QPoint(0, 0), view::SizeAtResolution(m_image.size(), sharpScale()));
+    const QRect whole(QPoint(0, 0), view::SizeAtResolution(m_mapSize, sharpScale()));
     QRect part = shown.adjusted(-margin, -margin, margin, margin);
     part.moveLeft(std::clamp(part.left(), 0, std::max(0, whole.width() - part.width())));
     part.moveTop(std::clamp(part.top(), 0, std::max(0, whole.height() - part.height())));
@@ -101,8 +116,8 @@ double MapPicture::sharpScale() const {
 }
 
 QSize MapPicture::zoomedSize() const {
-    return {static_cast<int>(std::lround(m_image.width() * m_zoom)),
-            static_cast<int>(std::lround(m_image.height() * m_zoom))};
+    return {static_cast<int>(std::lround(m_mapSize.width() * m_zoom)),
+            static_cast<int>(std::lround(m_mapSize.height() * m_zoom))};
 }
 
 QSize MapPicture::sizeHint() const {
@@ -119,11 +134,11 @@ QPointF MapPicture::toTwips(const QPointF& position) const {
 }
 
 double MapPicture::scaleWidth() const {
-    return m_image.width() * view::kTwipsPerPixel;
+    return m_mapSize.width() * view::kTwipsPerPixel;
 }
 
 double MapPicture::scaleHeight() const {
-    return m_image.height() * view::kTwipsPerPixel;
+    return m_mapSize.height() * view::kTwipsPerPixel;
 }
 
 void MapPicture::setOutlines(Overlay layer, const QList<Outline>& outlines) {
@@ -200,20 +215,23 @@ void MapPicture::paintOverlays(QPainter& painter) const {
 }
 
 // A picture at the shown scale is copied as it is; any other is scaled smoothly to its
-// place. Where the sharper picture does not reach (the view scrolled beyond it, until the
-// next is drawn), the map drawn at the bitmap's size stands in.
+// place. Until the picture at the shown scale comes, one drawn already is shown rather than
+// the one at the bitmap's size drawn now. Where the sharper picture does not reach (the view
+// scrolled beyond it, until the next is drawn), the map at the bitmap's size stands in.
 void MapPicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QSizeF place = QSizeF(m_image.size()) * m_zoom;
-    const bool sharp = hasSharpImage();
+    const QSizeF place = QSizeF(m_mapSize) * m_zoom;
+    const bool sharp = hasSharpImage() || (m_drawImage && !m_sharp.isNull());
     if (!sharp || !sharpPlace().contains(QRectF(event->rect()))) {
+        const QImage& atBitmapSize = image();
         const qreal ratio = devicePixelRatioF();
-        if ((place * ratio).toSize() == m_image.size()) {
-            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_image.size()) / ratio), m_image);
+        if ((place * ratio).toSize() == atBitmapSize.size()) {
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(atBitmapSize.size()) / ratio),
+                              atBitmapSize);
         } else {
             painter.save();
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(QPointF(0, 0), place), m_image);
+            painter.drawImage(QRectF(QPointF(0, 0), place), atBitmapSize);
             painter.restore();
         }
     }

@@ -6,7 +6,9 @@
 //
 // It shows the map as drawn at the bitmap's size (the picture Export, Copy and Print
 // take), or, while the map is shown at another scale, the same drawn again at that scale
-// when the window supplies it; until then the bitmap-size picture is shown scaled.
+// when the window supplies it; until then the bitmap-size picture is shown scaled. The
+// bitmap-size picture may be given as the way to draw it, drawn when first wanted; until
+// then a picture drawn for another scale is shown scaled instead.
 
 #include <QColor>
 #include <QImage>
@@ -16,6 +18,7 @@
 #include <QTransform>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QPainter;
 
@@ -33,7 +36,11 @@ public:
     // Shows the map drawn at the bitmap's size and takes its size at the zoom; a sharper
     // picture of the one before is dropped.
     void setImage(const QImage& image);
-    const QImage& image() const { return m_image; }
+    // The same for a map of `mapSize` map pixels drawn by `draw` when image() is first
+    // asked for.
+    void setImage(QSize mapSize, std::function<QImage()> draw);
+    const QImage& image() const;
+    QSize mapSize() const { return m_mapSize; }
     // The shown map drawn again at `scale` device pixels per map pixel (sharpScale() when
     // the window drew it), the whole map or the part of it at `origin` (device pixels at
     // that scale).
@@ -124,7 +131,9 @@ private:
     // Where the sharper picture lies in the widget.
     QRectF sharpPlace() const;
 
-    QImage m_image;
+    QSize m_mapSize;
+    mutable QImage m_image;
+    mutable std::function<QImage()> m_drawImage;
     QImage m_sharp;
     double m_sharpScale = 1.0;
     QPoint m_sharpOrigin;

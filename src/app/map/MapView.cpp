@@ -54,13 +54,13 @@ double MapView::zoom() const {
 }
 
 QSize MapView::sizeFor(double zoom) const {
-    const QSize map = picMap->image().size();
+    const QSize map = picMap->mapSize();
     return {static_cast<int>(std::lround(map.width() * zoom)),
             static_cast<int>(std::lround(map.height() * zoom))};
 }
 
 double MapView::fitZoom(QSize viewSize) const {
-    const QSize map = picMap->image().size();
+    const QSize map = picMap->mapSize();
     if (map.isEmpty()) {
         return 1.0;
     }

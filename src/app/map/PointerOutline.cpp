@@ -86,7 +86,7 @@ void PointerOutline::show(int record) {
     m_place = record;
     QList<MapPicture::Outline> outline;
     if (record != 0) {
-        outline.append({m_shapes.of(record, m_picMap.image().size()),
+        outline.append({m_shapes.of(record, m_picMap.mapSize()),
                         m_picMap.palette().color(QPalette::Highlight), false});
     }
     m_picMap.setOutlines(MapPicture::Overlay::Pointer, outline);

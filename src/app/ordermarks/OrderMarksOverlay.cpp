@@ -100,14 +100,14 @@ void OrderMarksOverlay::compose() {
     m_marks.reset();
     m_picture = QImage();
     const std::optional<EntryStage> stage = enteredStage();
-    if (!stage || m_picMap.image().isNull()) {
+    if (!stage || m_picMap.mapSize().isEmpty()) {
         return;
     }
     const MapStyle style = m_style();
     m_marks = ComposeOrderMarks(m_game, *stage, EntryChecksOf(panelOf(*stage).lineCheck()),
                                 ViewOptions{.style = style}.colourStyle());
     m_surface.setResolution(resolution);
-    PaintOrderMarks(m_surface, *m_marks, m_game, style, m_picMap.image().size(), m_part);
+    PaintOrderMarks(m_surface, *m_marks, m_game, style, m_picMap.mapSize(), m_part);
     m_picture = m_surface.image();
 }
 

@@ -46,7 +46,7 @@ void ReasonsOverlay::addUnit(const OrderMention& unit, const QColor& colour, boo
     if (record == 0) {
         return;
     }
-    const QSize mapSize = m_picMap.image().size();
+    const QSize mapSize = m_picMap.mapSize();
     m_outlines.append({m_shapes.of(record, mapSize), colour, dashed});
     if (!label.isEmpty()) {
         const Province& province = m_game.provinces[record];

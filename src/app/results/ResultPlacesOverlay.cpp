@@ -17,7 +17,7 @@ ResultPlacesOverlay::ResultPlacesOverlay(const ResultsPane& pane, const PlaceSha
 }
 
 void ResultPlacesOverlay::showPlaces(const QList<int>& units, const QList<int>& destinations) {
-    const QSize mapSize = m_picMap.image().size();
+    const QSize mapSize = m_picMap.mapSize();
     QList<MapPicture::Outline> outlines;
     for (int unit : units) {
         outlines.append({m_shapes.of(unit, mapSize), kUnitColour, false});

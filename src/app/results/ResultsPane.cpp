@@ -162,6 +162,10 @@ QString ResultsPane::chosenText() const {
     QString text;
     for (const QModelIndex& index : chosen) {
         text += QString::fromStdString(m_model->line(index.row()).text) + QStringLiteral("\r\n");
+        const QString reason = index.data(ResultsModel::ReasonRole).toString();
+        for (const QString& sentence : reason.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            text += QStringLiteral("    ") + sentence + QStringLiteral("\r\n");
+        }
     }
     return text;
 }

@@ -50,7 +50,8 @@ public:
     QLabel* legend() const { return m_legend; }
 
     // The chosen lines in report order, each ended by CR LF, as Copy puts them on the
-    // clipboard.
+    // clipboard, each followed by the sentences the pane shows under it, indented by four
+    // blanks.
     QString chosenText() const;
     void copyChosenLines() const;
 

@@ -30,7 +30,9 @@ RulesChoice::RulesChoice(QMenu& gameMenu, GameDocument& document, const OrdersPa
         m_disagreements.compare(beforeResolve, m_document.game(), m_document.rules());
     });
     results.setMarker(
-        [this](const ResultLine& line) { return m_disagreements.markOf(line, m_document.game()); },
+        [this](const ResultLine& line) {
+            return m_disagreements.markOf(line, m_document.game(), m_document.rules());
+        },
         [this] { return m_disagreements.legend(); });
 }
 

@@ -16,22 +16,38 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+bool beginsWith(const Game& game, const std::vector<std::string>& lines) {
+    return game.gameText.count() >= static_cast<int>(lines.size()) &&
+           std::equal(lines.begin(), lines.end(), game.gameText.begin());
+}
+
 } // namespace
 
 void RulesDisagreements::compare(const Game& beforeResolve, const Game& resolved, Rules rules) {
     m_rules = rules;
     m_differences = CompareMovementOutcomes(beforeResolve, rules);
-    m_movementText.clear();
-    for (const std::string& line : resolved.gameText) {
-        m_movementText.push_back(line);
-    }
+    m_comparedText.assign(resolved.gameText.begin(), resolved.gameText.end());
+    m_fromResolution = true;
 }
 
-std::optional<ResultMark> RulesDisagreements::markOf(const ResultLine& line,
-                                                     const Game& game) const {
-    if (line.gameTextLine == 0 || m_differences.empty() ||
-        game.gameText.count() < static_cast<int>(m_movementText.size()) ||
-        !std::equal(m_movementText.begin(), m_movementText.end(), game.gameText.begin())) {
+void RulesDisagreements::follow(const Game& game, Rules rulesInForce) {
+    const bool same =
+        beginsWith(game, m_comparedText) &&
+        (m_fromResolution || game.gameText.count() == static_cast<int>(m_comparedText.size()));
+    if (same) {
+        return;
+    }
+    m_comparedText.assign(game.gameText.begin(), game.gameText.end());
+    m_fromResolution = false;
+    const std::optional<FoundDifferences> found = CompareFoundOutcomes(game, rulesInForce);
+    m_differences = found ? found->differences : std::vector<OutcomeDifference>{};
+    m_rules = found ? found->rules : rulesInForce;
+}
+
+std::optional<ResultMark> RulesDisagreements::markOf(const ResultLine& line, const Game& game,
+                                                     Rules rulesInForce) {
+    follow(game, rulesInForce);
+    if (line.gameTextLine == 0 || m_differences.empty()) {
         return std::nullopt;
     }
     const auto difference =

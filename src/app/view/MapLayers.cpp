@@ -95,6 +95,14 @@ QString MapLayers::redrawPart(MapSurface& surface, const Game& game, const ViewO
     return {};
 }
 
+std::optional<QSize> MapLayers::bitmapSize(MapStyle style) {
+    const QImage* bitmap = m_bitmaps.bitmap(style);
+    if (bitmap == nullptr) {
+        return std::nullopt;
+    }
+    return bitmap->size();
+}
+
 QString MapLayers::redraw(MapSurface& surface, const Game& game, const ViewOptions& options,
                           const QRect& part) {
     if (surface.resolution() == 1.0) {

@@ -34,6 +34,9 @@ public:
     // the surface holds only the part PartToDraw gives for `part`.
     QString redraw(MapSurface& surface, const Game& game, const ViewOptions& options,
                    const QRect& part = {});
+    // The size of the style's bitmap, read once for this and every drawing; nothing when
+    // it cannot be read.
+    std::optional<QSize> bitmapSize(MapStyle style);
 
 private:
     struct Background {

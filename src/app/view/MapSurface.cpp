@@ -2,6 +2,7 @@
 #include "view/MapSurface.h"
 
 #include "model/BmpHeader.h"
+#include "view/BmpPixels.h"
 #include "view/DrawingMemo.h"
 #include "view/ScaledPart.h"
 
@@ -79,7 +80,8 @@ bool LoadMapBitmap(const QString& path, QImage& picture) {
     if (std::holds_alternative<FileError>(ReadBmpHeader(path.toStdString()))) {
         return false;
     }
-    return picture.load(path, "BMP");
+    picture = Read24BitBmp(path);
+    return !picture.isNull() || picture.load(path, "BMP");
 }
 
 QSize SizeAtResolution(QSize mapSize, double resolution) {

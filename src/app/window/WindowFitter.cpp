@@ -68,7 +68,7 @@ void WindowFitter::placeByRule(const QRect& area) {
     m_guessedFrame = frame;
     m_ruleArea = area;
     const QSize panel = m_panel.isVisibleTo(&m_window) ? m_panel.sizeHint() : QSize();
-    const WindowParts parts{chrome(), m_view.picture()->image().size(), panel};
+    const WindowParts parts{chrome(), m_view.picture()->mapSize(), panel};
     const WindowFit fit = FitWindow(parts, area.size().shrunkBy(frame));
     m_window.setGeometry(PlaceInside(fit.client, frame, area, m_corner));
     if (fit.fitted) {

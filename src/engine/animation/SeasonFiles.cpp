@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation/SeasonFiles.h"
 
+#include "platform/Platform.h"
+
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
@@ -26,7 +28,7 @@ bool isSeasonCodeAt(std::string_view text, std::size_t start) {
 // Where the file name begins: after the last separator of the system's paths (on Windows
 // a backslash or a slash, or the drive of "C:name").
 std::size_t fileNameStart(std::string_view path) {
-    return path.size() - std::filesystem::path(path).filename().string().size();
+    return path.size() - platform::Utf8Name(platform::PathFromUtf8(path).filename()).size();
 }
 
 // A name of the game: equal to fileName everywhere but at the code, which is any code.
@@ -86,12 +88,13 @@ GameFileList listGameFiles(const std::string& currentFile) {
     const std::size_t codeInName = *codeStart - nameStart;
 
     namespace fs = std::filesystem;
-    const fs::path folder = folderPrefix.empty() ? fs::path(".") : fs::path(folderPrefix);
+    const fs::path folder =
+        folderPrefix.empty() ? fs::path(".") : platform::PathFromUtf8(folderPrefix);
     std::error_code failure;
     std::vector<std::string> names;
     for (fs::directory_iterator it(folder, failure), end; !failure && it != end;
          it.increment(failure)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = platform::Utf8Name(it->path().filename());
         std::error_code notFile;
         if (isSameGame(name, fileName, codeInName) && it->is_regular_file(notFile)) {
             names.push_back(name);
@@ -99,7 +102,8 @@ GameFileList listGameFiles(const std::string& currentFile) {
     }
     if (failure) {
         return {{},
-                "Cannot list the folder \"" + folder.string() + "\": " + failure.message() + "."};
+                "Cannot list the folder \"" + platform::Utf8Name(folder) +
+                    "\": " + failure.message() + "."};
     }
     if (names.size() > static_cast<std::size_t>(kMaxAnimationFiles)) {
         return {{},

@@ -7,6 +7,7 @@
 #include "model/OrderText.h"
 #include "orders/OrderSyntax.h"
 #include "orders/Resolve.h"
+#include "phases/AdjustmentOrders.h"
 #include "phases/CivilDisorder.h"
 #include "phases/RetreatResolution.h"
 
@@ -235,6 +236,26 @@ std::optional<std::vector<RetreatExplanation>> explainRetreats(const Game& resol
     return explained;
 }
 
+// An accepted build or disband that the board does not show: carrying out stops at the
+// build that finds the board full ("Too many units"), and leaves the lines after it (under
+// the standard rules the builds after it) undone, their lines written as accepted.
+bool leftUndone(const Game& resolved, const std::string& text) {
+    if (!resolved.units.full()) {
+        return false;
+    }
+    Order order;
+    order.text = text;
+    SplitAdjustmentOrder(order);
+    if (order.kind == "DISBAND") {
+        return FindUnitAt(resolved, order.location) != 0;
+    }
+    return order.kind == "BUILD" &&
+           std::none_of(resolved.units.begin(), resolved.units.end(), [&](const Unit& unit) {
+               return unit.country == order.country && unit.type == order.unitType &&
+                      unit.location == order.location;
+           });
+}
+
 std::vector<AdjustmentExplanation> explainAdjustments(const Game& resolved) {
     std::vector<AdjustmentExplanation> explained;
     bool inAdjustments = false;
@@ -258,8 +279,9 @@ std::vector<AdjustmentExplanation> explainAdjustments(const Game& resolved) {
             const std::size_t words = line.find("  ", 2);
             e.text = line.substr(2, words == std::string::npos ? std::string::npos : words - 2);
             e.result = words == std::string::npos ? "" : line.substr(words + 2);
-            e.outcome =
-                e.result.empty() ? AdjustmentOutcome::CarriedOut : AdjustmentOutcome::CivilDisorder;
+            e.outcome = !e.result.empty()              ? AdjustmentOutcome::CivilDisorder
+                        : leftUndone(resolved, e.text) ? AdjustmentOutcome::LeftUndone
+                                                       : AdjustmentOutcome::CarriedOut;
             const std::size_t open = e.text.find('(');
             const std::size_t close = e.text.find(')', open);
             if (e.outcome == AdjustmentOutcome::CivilDisorder && open != std::string::npos &&
@@ -273,12 +295,18 @@ std::vector<AdjustmentExplanation> explainAdjustments(const Game& resolved) {
     return explained;
 }
 
+// Resolves the season start by the rules; true when that writes the movement lines again.
+bool writesLinesAgain(Game& again, const std::vector<std::string>& lines, Rules rules,
+                      SeasonExplanation* explanation) {
+    YesToEverything yes;
+    return ResolveLoadedOrders(again, yes, rules, explanation) && sameMovementLines(again, lines);
+}
+
 std::optional<SeasonExplanation> explainBy(const Game& resolved,
                                            const std::vector<std::string>& lines, Rules rules) {
     Game again = seasonStart(resolved, lines);
-    YesToEverything yes;
     SeasonExplanation explanation;
-    if (!ResolveLoadedOrders(again, yes, rules, &explanation) || !sameMovementLines(again, lines)) {
+    if (!writesLinesAgain(again, lines, rules, &explanation)) {
         return std::nullopt;
     }
     if (auto retreats = explainRetreats(resolved, again, rules)) {
@@ -310,6 +338,24 @@ std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules
     return explainBy(resolved, lines, other);
 }
 
+std::optional<FoundSeasonStart> FindSeasonStart(const Game& resolved, Rules rules) {
+    if (resolved.stage == "moves" || !BoardReadsBack(resolved)) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> lines = movementLines(resolved);
+    if (lines.empty()) {
+        return std::nullopt;
+    }
+    for (Rules tried : {rules, rules == Rules::Standard ? Rules::Wem : Rules::Standard}) {
+        FoundSeasonStart found{seasonStart(resolved, lines), tried};
+        Game again = found.beforeResolve;
+        if (writesLinesAgain(again, lines, tried, nullptr)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
 bool DescriptionReadsBack(const Unit& unit) {
     Order order;
     order.text = unitDescription(unit) + " hold";
@@ -318,10 +364,13 @@ bool DescriptionReadsBack(const Unit& unit) {
 }
 
 bool BoardReadsBack(const Game& game) {
-    std::set<std::string> descriptions;
+    std::set<std::string> places;
     for (const Unit& unit : game.units) {
-        if (!DescriptionReadsBack(unit) ||
-            !descriptions.insert(unitDescription(unit) + " " + unit.status).second) {
+        // Any status but "dislodged" stands (a game file may give a unit any).
+        const std::string place = unit.country + " " + unit.type + "(" +
+                                  std::string(ProvinceKey(unit.location)) + ")" +
+                                  (unit.status == "dislodged" ? " dislodged" : "");
+        if (!DescriptionReadsBack(unit) || !places.insert(place).second) {
             return false;
         }
     }

@@ -21,14 +21,23 @@ namespace wem {
 // lines again as they stand: an explanation is only given for the outcome the game text shows.
 std::optional<SeasonExplanation> ExplainSeason(const Game& resolved, Rules rules);
 
+// The situation before the movement phase a resolved game text shows, its orders in the
+// Orders table as they stood (resolved by ResolveLoadedOrders), and the rules that write its
+// movement lines again, found as ExplainSeason finds them: `rules` first, then the other.
+struct FoundSeasonStart {
+    Game beforeResolve;
+    Rules rules = Rules::Wem;
+};
+std::optional<FoundSeasonStart> FindSeasonStart(const Game& resolved, Rules rules);
+
 // Whether the unit's description, read as an order line, names that unit. A unit of blank
 // or empty fields (a game file may give a unit any) is written as a line that reads as
 // another unit or none, so the lines of its season cannot be read back.
 bool DescriptionReadsBack(const Unit& unit);
 
 // Whether every unit of the board reads back from its description and no two units of one
-// status (standing, dislodged) have the same description: lines that name two units alike
-// cannot tell them apart.
+// country, type and status (standing, dislodged) stand in one province: lines that name two
+// units alike, or by places the season's start reads as one province, cannot tell them apart.
 bool BoardReadsBack(const Game& game);
 
 } // namespace wem

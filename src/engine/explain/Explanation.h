@@ -95,9 +95,12 @@ struct SupportExplanation {
 };
 
 enum class ConvoyOutcome {
-    Carries,
-    Disrupted, // its fleet was dislodged
-    Paradox,   // failed by the paradox rule
+    Carries,    // the army moved by the route it is part of
+    MoveFailed, // the route held, but the army's move failed (its explanation says why)
+    NotCarried, // the route failed elsewhere, or the army's move was refused
+    ByLand,     // the army could walk there and does: it does not take the convoy
+    Disrupted,  // its fleet was dislodged
+    Paradox,    // failed by the paradox rule
     Rejected,
 };
 
@@ -148,6 +151,7 @@ enum class AdjustmentOutcome {
     CarriedOut,
     Rejected,      // refused by the checks (the result words say why)
     CivilDisorder, // a unit removed because its country ordered too few disbands
+    LeftUndone,    // accepted, but the board was full ("Too many units") when its turn came
 };
 
 struct AdjustmentExplanation {

@@ -143,6 +143,49 @@ private:
         }
     }
 
+    // A convoy says it carries only a move that arrived, and that the route held only for a
+    // move that was weighed and lost.
+    void checkConvoy(const OrderExplanation& e) {
+        const ConvoyExplanation& convoy = *e.convoy;
+        const OrderExplanation* carried =
+            convoy.convoyed ? orderOn(convoy.convoyed->line) : nullptr;
+        const MoveExplanation* move =
+            carried != nullptr && carried->move ? &*carried->move : nullptr;
+        const bool failedByRoute = move != nullptr && (move->outcome == MoveOutcome::ConvoyFailed ||
+                                                       move->outcome == MoveOutcome::Paradox ||
+                                                       move->outcome == MoveOutcome::Rejected);
+        switch (convoy.outcome) {
+        case ConvoyOutcome::Carries:
+            if (move == nullptr || carried->failed) {
+                fault(e, "carries a move that did not arrive");
+            }
+            break;
+        case ConvoyOutcome::MoveFailed:
+            if (move == nullptr || !carried->failed || failedByRoute) {
+                fault(e, "held for a move that was not weighed and lost");
+            }
+            break;
+        case ConvoyOutcome::NotCarried:
+            if (move != nullptr && (!carried->failed || !failedByRoute)) {
+                fault(e, "does not carry a move that its route did not fail");
+            }
+            break;
+        case ConvoyOutcome::ByLand:
+            if (move == nullptr || failedByRoute) {
+                fault(e, "leaves a move to go by land that failed by its route");
+            }
+            break;
+        case ConvoyOutcome::Disrupted:
+            if (!e.dislodged) {
+                fault(e, "disrupted while its fleet stays");
+            }
+            break;
+        case ConvoyOutcome::Paradox:
+        case ConvoyOutcome::Rejected:
+            break;
+        }
+    }
+
     void checkDislodgement(const OrderExplanation& e) {
         if (e.dislodged.has_value() != (e.result == "dislodged")) {
             fault(e, "result \"" + e.result + "\" and dislodgement disagree");
@@ -168,8 +211,8 @@ private:
         if (e.support) {
             checkSupport(e);
         }
-        if (e.convoy && e.convoy->outcome == ConvoyOutcome::Disrupted && !e.dislodged) {
-            fault(e, "disrupted while its fleet stays");
+        if (e.convoy) {
+            checkConvoy(e);
         }
         checkDislodgement(e);
         if (e.kind == OrderKind::Move && !e.move) {

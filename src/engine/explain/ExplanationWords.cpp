@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain/ExplanationWords.h"
 
+#include "model/Game.h"
+
 #include <vector>
 
 namespace wem {
@@ -108,7 +110,9 @@ std::string movedWords(const SeasonExplanation& season, const OrderExplanation& 
     return words + ": " + strengthWords(move.strength) + " against " + joined(opposed);
 }
 
-std::string failedWords(const OrderExplanation& e) {
+// Why a move failed, as the words after "fails: ", the disrupted convoy named as `whose`
+// ("its convoy" for the army, "the convoy" for another fleet); empty when nothing names why.
+std::string failureReason(const OrderExplanation& e, const std::string& whose = "its convoy") {
     const MoveExplanation& move = *e.move;
     const Opponent* decisive =
         move.decisive >= 0 && static_cast<std::size_t>(move.decisive) < move.opponents.size()
@@ -118,7 +122,7 @@ std::string failedWords(const OrderExplanation& e) {
     case MoveOutcome::Beaten:
     case MoveOutcome::Standoff: {
         if (decisive == nullptr) {
-            return "fails";
+            return "";
         }
         std::string name = opponentWords(*decisive);
         if (decisive->role == Opposition::Defender) {
@@ -127,7 +131,7 @@ std::string failedWords(const OrderExplanation& e) {
             name += ", head to head,";
         }
         const bool standoff = move.outcome == MoveOutcome::Standoff;
-        std::string words = "fails: " + name + (standoff ? " is as strong (" : " is stronger (") +
+        std::string words = name + (standoff ? " is as strong (" : " is stronger (") +
                             strengthWords(decisive->strength) + " against " +
                             strengthWords(move.strength) + ")";
         if (standoff && decisive->role == Opposition::OtherMove) {
@@ -136,29 +140,40 @@ std::string failedWords(const OrderExplanation& e) {
         return words;
     }
     case MoveOutcome::OwnUnit:
-        return "fails: " + (decisive != nullptr ? decisive->order.unit : std::string("the unit")) +
+        return (decisive != nullptr ? decisive->order.unit : std::string("the unit")) +
                " there is of its own country and stays";
     case MoveOutcome::NoStrength:
-        return "fails: " + e.order.unit + " was dislodged first and has no strength left";
+        return e.order.unit + " was dislodged first and has no strength left";
     case MoveOutcome::ConvoyFailed:
         if (move.convoy) {
-            std::string words = "fails: its convoy " + orderWords(*move.convoy) + " is disrupted";
+            std::string words = whose + " " + orderWords(*move.convoy) + " is disrupted";
             if (move.disruptedBy) {
                 words +=
                     ", " + move.convoy->unit + " dislodged by " + orderWords(*move.disruptedBy);
             }
             return words;
         }
-        return "fails: no route of convoying fleets holds";
+        return "no route of convoying fleets holds";
     case MoveOutcome::Paradox:
-        return "fails: a convoy paradox, settled against the convoy";
+        return "a convoy paradox, settled against the convoy";
     case MoveOutcome::Rejected:
-        return "is not carried out" + (e.result.empty() ? std::string() : ": " + e.result);
     case MoveOutcome::Moves:
     case MoveOutcome::MovesInRing:
         break;
     }
-    return "fails";
+    return "";
+}
+
+std::string refusedWords(const OrderExplanation& e) {
+    return "is not carried out" + (e.result.empty() ? std::string() : ": " + e.result);
+}
+
+std::string failedWords(const OrderExplanation& e) {
+    if (e.move->outcome == MoveOutcome::Rejected) {
+        return refusedWords(e);
+    }
+    const std::string reason = failureReason(e);
+    return reason.empty() ? "fails" : "fails: " + reason;
 }
 
 std::string moveWords(const SeasonExplanation& season, const OrderExplanation& e) {
@@ -227,16 +242,42 @@ std::string supportWords(const OrderExplanation& e) {
            (reasons.size() > 1 ? "; " + reasons.back() : "");
 }
 
-std::string convoyWords(const OrderExplanation& e) {
+// A convoy that held says what became of its army: carried, or held for a move that failed
+// all the same, or carrying nothing, each with the army's own reason.
+std::string convoyWords(const SeasonExplanation& season, const OrderExplanation& e) {
     const ConvoyExplanation& convoy = *e.convoy;
     const std::string order = orderWords(e.order);
-    if (convoy.outcome == ConvoyOutcome::Rejected) {
-        return order + " is not carried out" + (e.result.empty() ? "" : ": " + e.result);
-    }
-    if (convoy.outcome == ConvoyOutcome::Paradox) {
+    const std::string army = convoy.convoyed ? orderWords(*convoy.convoyed) : "no move";
+    const OrderExplanation* carried =
+        convoy.convoyed ? orderOn(season, convoy.convoyed->line) : nullptr;
+    const bool weighed = carried != nullptr && carried->move;
+    switch (convoy.outcome) {
+    case ConvoyOutcome::Rejected:
+        return order + " " + refusedWords(e);
+    case ConvoyOutcome::Paradox:
         return order + " fails: a convoy paradox, settled against the convoy";
+    case ConvoyOutcome::MoveFailed: {
+        const std::string reason = weighed ? failureReason(*carried) : "";
+        return order + " holds, but " + army + " fails" + (reason.empty() ? "" : ": " + reason);
     }
-    return order + " carries " + (convoy.convoyed ? orderWords(*convoy.convoyed) : "no move");
+    case ConvoyOutcome::NotCarried:
+        if (weighed && carried->move->outcome == MoveOutcome::Rejected) {
+            return order + " does not carry " + army + ", which " + refusedWords(*carried);
+        }
+        if (const std::string reason = weighed ? failureReason(*carried, "the convoy") : "";
+            !reason.empty()) {
+            return order + " does not carry " + army + ": " + reason;
+        }
+        return order + " does not carry " + army;
+    case ConvoyOutcome::ByLand:
+        return order + " does not carry " + army +
+               ": the army goes by land, as its line does not say via convoy and no fleet of "
+               "its own country convoys it";
+    case ConvoyOutcome::Carries:
+    case ConvoyOutcome::Disrupted:
+        break;
+    }
+    return order + " carries " + army;
 }
 
 } // namespace
@@ -257,16 +298,19 @@ std::string ExplainOrder(const SeasonExplanation& season, int line) {
     } else if (e->support) {
         words = supportWords(*e);
     } else if (e->convoy) {
-        words = convoyWords(*e);
+        words = convoyWords(season, *e);
     } else {
         words = holdWords(season, *e);
     }
     if (e->dislodged) {
         // A unit that stays and is driven out is explained by its dislodgement alone.
+        // So is a convoy the checks refused, whose result words the dislodgement replaced.
         const bool onlyDislodged =
             !e->move && (e->kind == OrderKind::Hold ||
                          (e->support && e->support->outcome == SupportOutcome::Dislodged) ||
-                         (e->convoy && e->convoy->outcome == ConvoyOutcome::Disrupted));
+                         (e->convoy && (e->convoy->outcome == ConvoyOutcome::Disrupted ||
+                                        (e->convoy->outcome == ConvoyOutcome::Rejected &&
+                                         e->result == "dislodged"))));
         words = onlyDislodged ? dislodgementWords(e->order.unit, *e->dislodged)
                               : words + "; " + dislodgementWords(e->order.unit, *e->dislodged);
     }
@@ -312,6 +356,9 @@ std::string ExplainAdjustment(const AdjustmentExplanation& adjustment) {
                                               (adjustment.distance == 1 ? " step" : " steps") +
                                               " from a supply centre it owns") +
                ".";
+    case AdjustmentOutcome::LeftUndone:
+        return order + " is left undone: the board held " + std::to_string(kMaxUnits) +
+               " units already, as many as it can.";
     case AdjustmentOutcome::CarriedOut:
         break;
     }

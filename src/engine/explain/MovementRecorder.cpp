@@ -270,6 +270,27 @@ void NoteWhatUnitsHeldAgainst(std::vector<OrderExplanation>& explained) {
     }
 }
 
+void SettleConvoys(std::vector<OrderExplanation>& explained) {
+    for (OrderExplanation& e : explained) {
+        if (!e.convoy || e.convoy->outcome != ConvoyOutcome::Carries || !e.convoy->convoyed) {
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(e.convoy->convoyed->line) - 1;
+        const OrderExplanation* carried = at < explained.size() ? &explained[at] : nullptr;
+        if (carried == nullptr || !carried->move) {
+            e.convoy->outcome = ConvoyOutcome::NotCarried;
+            continue;
+        }
+        if (!carried->failed) {
+            continue;
+        }
+        const MoveOutcome outcome = carried->move->outcome;
+        const bool byRoute = outcome == MoveOutcome::ConvoyFailed ||
+                             outcome == MoveOutcome::Paradox || outcome == MoveOutcome::Rejected;
+        e.convoy->outcome = byRoute ? ConvoyOutcome::NotCarried : ConvoyOutcome::MoveFailed;
+    }
+}
+
 void TakeFinalResults(const Game& game, std::vector<OrderExplanation>& explained) {
     for (OrderExplanation& e : explained) {
         const Order& order = game.orders[e.order.line];

@@ -83,4 +83,9 @@ void NoteWhatUnitsHeldAgainst(std::vector<OrderExplanation>& explained);
 // The result words and failures the orders ended with (ApplyMoves writes "dislodged").
 void TakeFinalResults(const Game& game, std::vector<OrderExplanation>& explained);
 
+// What each convoy that held did for its army, once the moves are decided: carried it when
+// the move arrived, held for a move that was weighed and failed, carried nothing when the
+// route failed elsewhere or the move was refused.
+void SettleConvoys(std::vector<OrderExplanation>& explained);
+
 } // namespace wem

@@ -2,6 +2,7 @@
 #include "game/GameFile.h"
 #include "game/SeasonControl.h"
 #include "game/StartPosition.h"
+#include "model/DecimalNumbers.h"
 #include "model/ItemFormat.h"
 #include "model/Lookups.h"
 #include "model/NameFixes.h"
@@ -9,7 +10,6 @@
 #include "model/TextFile.h"
 
 #include <cctype>
-#include <charconv>
 
 namespace wem {
 
@@ -35,9 +35,7 @@ double leadingNumber(std::string_view text) {
         !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.' || text[0] == '-')) {
         return 0;
     }
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    return value;
+    return ReadDouble(text.substr(0, FixedNumberLength(text))).value_or(0);
 }
 
 // Reads the version record, or starts again from the beginning when there is none.

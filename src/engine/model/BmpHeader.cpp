@@ -2,12 +2,13 @@
 #include "model/BmpHeader.h"
 
 #include "model/DataFolder.h"
+#include "model/TextFile.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -92,15 +93,13 @@ std::string layoutFault(const Layout& layout, std::uint32_t pixelsAt, std::uint3
 } // namespace
 
 std::variant<BmpHeader, FileError> ReadBmpHeader(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return FileError{path, 0, "the file cannot be opened"};
+    auto start = ReadFileStart(path, kFileHeaderSize + kInfoHeaderSize);
+    if (auto* error = std::get_if<FileError>(&start)) {
+        return *error;
     }
-    std::string bytes(kFileHeaderSize + kInfoHeaderSize, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const std::string bytes = std::get<std::string>(std::move(start));
     std::error_code error;
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+    const std::uintmax_t fileSize = std::filesystem::file_size(platform::PathFromUtf8(path), error);
     if (error) {
         return FileError{path, 0, "the file cannot be read"};
     }
@@ -136,7 +135,7 @@ std::optional<FileError> CheckMapBitmaps(const std::string& folder) {
     for (const char* name : kMapBitmapFiles) {
         const std::string path = DataFilePath(folder, name);
         std::error_code ignored;
-        if (!std::filesystem::exists(path, ignored)) {
+        if (!std::filesystem::exists(platform::PathFromUtf8(path), ignored)) {
             continue;
         }
         auto header = ReadBmpHeader(path);
@@ -165,8 +164,8 @@ std::optional<FileError> CheckMapBitmaps(const std::string& folder) {
             return FileError{bitmap.path, 0,
                              "the picture is " + std::to_string(bitmap.header.width) + " x " +
                                  std::to_string(bitmap.header.height) + " pixels, the map (" +
-                                 std::filesystem::path(map->path).filename().string() + ") " +
-                                 std::to_string(map->header.width) + " x " +
+                                 platform::Utf8Name(platform::PathFromUtf8(map->path).filename()) +
+                                 ") " + std::to_string(map->header.width) + " x " +
                                  std::to_string(map->header.height)};
         }
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/DataFolder.h"
 
+#include "platform/Platform.h"
+
 #include <filesystem>
 
 namespace wem {
@@ -18,19 +20,21 @@ bool holdsMapData(const std::filesystem::path& folder) {
 } // namespace
 
 std::string DataFilePath(const std::string& folder, const std::string& fileName) {
-    return (std::filesystem::path(folder) / fileName).make_preferred().string();
+    return platform::Utf8Name(
+        (platform::PathFromUtf8(folder) / platform::PathFromUtf8(fileName)).make_preferred());
 }
 
 ProgramFolder FindProgramFolder(const std::string& executableFolder) {
-    const std::filesystem::path beside(executableFolder);
+    const std::filesystem::path beside = platform::PathFromUtf8(executableFolder);
     if (holdsMapData(beside)) {
-        return {beside.string(), false};
+        return {executableFolder, false};
     }
-    const std::filesystem::path installed = (beside / kInstalledDataFolder).lexically_normal();
+    const std::filesystem::path installed =
+        (beside / platform::PathFromUtf8(kInstalledDataFolder)).lexically_normal();
     if (holdsMapData(installed)) {
-        return {installed.string(), true};
+        return {platform::Utf8Name(installed), true};
     }
-    return {beside.string(), false};
+    return {executableFolder, false};
 }
 
 } // namespace wem

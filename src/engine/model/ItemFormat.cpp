@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ItemFormat.h"
 
+#include "model/DecimalNumbers.h"
 #include "model/TextEncoding.h"
 
 #include <charconv>
 #include <climits>
-#include <cmath>
 
 namespace wem {
 
@@ -31,9 +31,9 @@ std::string trimmedBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
-// The whole item as a number, nothing when any character is left over.
-template <class Number> std::optional<Number> parsedNumber(const std::string& item) {
-    Number value{};
+// The whole item as a whole number, nothing when any character is left over.
+std::optional<long> parsedWhole(const std::string& item) {
+    long value = 0;
     const char* first = item.data();
     const char* last = first + item.size();
     const auto [end, ec] = std::from_chars(first, last, value);
@@ -74,7 +74,7 @@ int ItemReader::readInteger() {
     if (!item) {
         return 0;
     }
-    const std::optional<long> value = parsedNumber<long>(*item);
+    const std::optional<long> value = parsedWhole(*item);
     if (!value || *value < INT_MIN || *value > INT_MAX) {
         fail("expected a whole number, found \"" + PrintableText(*item) + "\"");
         return 0;
@@ -99,8 +99,8 @@ float ItemReader::readSingle() {
     if (!item) {
         return 0;
     }
-    const std::optional<float> value = parsedNumber<float>(*item);
-    if (!value || !std::isfinite(*value)) {
+    const std::optional<float> value = ReadFloat(*item);
+    if (!value) {
         fail("expected a number, found \"" + PrintableText(*item) + "\"");
         return 0;
     }

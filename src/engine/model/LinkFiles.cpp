@@ -7,6 +7,9 @@
 #include "model/TextEncoding.h"
 #include "model/TextFile.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wem {
@@ -15,19 +18,50 @@ namespace {
 
 using LinkTable = std::array<LinkRow, kMaxProvinces + 1>;
 
+// The locations by their first letter, for the many lookups of a link file. The first
+// location of a name is the one found, as FindProvince finds it.
+class LocationIndex {
+public:
+    explicit LocationIndex(const Game& game) {
+        for (int p = 1; p <= game.provinces.count(); ++p) {
+            const std::string_view name = game.provinces[p].abbrev;
+            m_byFirstLetter[firstLetter(name)].emplace_back(name, p);
+        }
+    }
+
+    // The location's index from 1, or 0 when no location has the name.
+    int find(std::string_view name) const {
+        for (const auto& [known, p] : m_byFirstLetter[firstLetter(name)]) {
+            if (known == name) {
+                return p;
+            }
+        }
+        return 0;
+    }
+
+private:
+    static unsigned char firstLetter(std::string_view name) {
+        return name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+    }
+
+    std::array<std::vector<std::pair<std::string_view, int>>, 256> m_byFirstLetter;
+};
+
 // The text before the first comma (the whole text when it has none); the text keeps what
 // follows that comma.
-std::string takeField(std::string& text) {
+std::string_view takeField(std::string_view& text) {
     const std::size_t comma = text.find(',');
-    std::string field = text.substr(0, comma);
-    text = comma == std::string::npos ? "" : text.substr(comma + 1);
+    const std::string_view field = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
     return field;
 }
 
-std::optional<std::string> readLinkLine(const Game& game, std::string line, LinkTable& links) {
-    FixNames(game, line);
-    const std::string location = takeField(line);
-    const int p = FindProvince(game, location);
+std::optional<std::string> readLinkLine(const Game& game, const LocationIndex& index,
+                                        std::string fixedLine, LinkTable& links) {
+    FixNames(game, fixedLine);
+    std::string_view line = fixedLine;
+    const std::string_view location = takeField(line);
+    const int p = index.find(location);
     if (p == 0 && line.empty()) {
         return std::nullopt; // no neighbours to store
     }
@@ -41,13 +75,14 @@ std::optional<std::string> readLinkLine(const Game& game, std::string line, Link
             return "more than " + std::to_string(kMaxLinks) + " neighbours for \"" +
                    PrintableText(location) + "\"";
         }
-        row[k] = FindProvince(game, takeField(line));
+        row[k] = index.find(takeField(line));
         ++k;
     }
     return std::nullopt;
 }
 
-std::optional<FileError> readLinkFile(const Game& game, const std::string& path, LinkTable& links) {
+std::optional<FileError> readLinkFile(const Game& game, const LocationIndex& index,
+                                      const std::string& path, LinkTable& links) {
     auto contents = ReadTextFile(path);
     if (auto* error = std::get_if<FileError>(&contents)) {
         return *error;
@@ -57,7 +92,7 @@ std::optional<FileError> readLinkFile(const Game& game, const std::string& path,
         if (lines[i].empty()) {
             continue;
         }
-        if (auto reason = readLinkLine(game, lines[i], links)) {
+        if (auto reason = readLinkLine(game, index, lines[i], links)) {
             return FileError{path, static_cast<int>(i + 1), *reason};
         }
     }
@@ -69,10 +104,11 @@ std::optional<FileError> readLinkFile(const Game& game, const std::string& path,
 std::optional<FileError> LoadLinks(Game& game, const std::string& folder) {
     LinkTable armyLinks{};
     LinkTable fleetLinks{};
-    if (auto error = readLinkFile(game, DataFilePath(folder, "conna.dat"), armyLinks)) {
+    const LocationIndex index(game);
+    if (auto error = readLinkFile(game, index, DataFilePath(folder, "conna.dat"), armyLinks)) {
         return error;
     }
-    if (auto error = readLinkFile(game, DataFilePath(folder, "connf.dat"), fleetLinks)) {
+    if (auto error = readLinkFile(game, index, DataFilePath(folder, "connf.dat"), fleetLinks)) {
         return error;
     }
     game.armyLinks = armyLinks;

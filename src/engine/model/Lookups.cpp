@@ -7,8 +7,20 @@ std::string_view ProvinceKey(std::string_view abbrev) {
     return abbrev.substr(0, 3);
 }
 
+// Asked for every pair of orders and units the checks compare, so compared letter by letter
+// rather than through a library call.
 bool SameProvince(std::string_view a, std::string_view b) {
-    return ProvinceKey(a) == ProvinceKey(b);
+    const std::string_view keyA = ProvinceKey(a);
+    const std::string_view keyB = ProvinceKey(b);
+    if (keyA.size() != keyB.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < keyA.size(); ++i) {
+        if (keyA[i] != keyB[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsCoast(std::string_view abbrev) {
@@ -28,9 +40,13 @@ int FindCountry(const Game& game, std::string_view abbrev) {
     return 0;
 }
 
+// Every order and unit place is looked up here, so the length and the first letter are
+// compared before the whole name.
 int FindProvince(const Game& game, std::string_view abbrev) {
     for (int p = 1; p <= game.provinces.count(); ++p) {
-        if (game.provinces[p].abbrev == abbrev) {
+        const std::string& name = game.provinces[p].abbrev;
+        if (name.size() == abbrev.size() && (abbrev.empty() || name[0] == abbrev[0]) &&
+            name == abbrev) {
             return p;
         }
     }

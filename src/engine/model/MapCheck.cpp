@@ -92,8 +92,9 @@ std::vector<PointOutside> pointsOutside(const Game& game, const ProvinceIndex& i
 }
 
 float pixelDistance(const ProvinceIndex& index, float u1, float v1, float u2, float v2) {
-    return std::hypot((u1 - u2) * static_cast<float>(index.width),
-                      (v1 - v2) * static_cast<float>(index.height));
+    const double dx = (u1 - u2) * static_cast<float>(index.width);
+    const double dy = (v1 - v2) * static_cast<float>(index.height);
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
 std::vector<UnitNearerOtherLabel> unitsNearerOtherLabel(const Game& game,
@@ -135,9 +136,10 @@ std::vector<UnitNearBorder> unitsNearBorder(const Game& game, const ProvinceInde
                 const int squared = dx * dx + dy * dy;
                 if (squared < nearest && !ofProvince(game, at, p)) {
                     nearest = squared;
-                    problem = {p,       pixel.x,
-                               pixel.y, onMap(index, pixel),
-                               at,      std::sqrt(static_cast<float>(squared))};
+                    problem = {
+                        p,       pixel.x,
+                        pixel.y, onMap(index, pixel),
+                        at,      static_cast<float>(std::sqrt(static_cast<double>(squared)))};
                 }
             }
         }

@@ -35,6 +35,18 @@ std::string trimBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::vector<std::string> SplitWords(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
+    std::vector<std::string> words;
+    std::size_t start = text.find_first_not_of(kWhiteSpace);
+    while (start != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(kWhiteSpace, start);
+        words.emplace_back(text.substr(start, end - start));
+        start = end == std::string_view::npos ? end : text.find_first_not_of(kWhiteSpace, end);
+    }
+    return words;
+}
+
 std::string upperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {
@@ -59,25 +71,34 @@ std::string continueQuestion(std::string_view text, std::string_view reason) {
     return continueQuestion(statement);
 }
 
-FieldCutter::FieldCutter(std::string_view line) : m_rest(line) {
-    m_rest += kFiller;
+FieldCutter::FieldCutter(std::string_view line) : m_text(line) {
+    m_text += kFiller;
+    m_end = m_text.size();
 }
 
 std::string FieldCutter::takeUpTo(char delimiter) {
-    const auto at = m_rest.find(delimiter);
-    if (at == std::string::npos) {
+    const std::string_view rest = this->rest();
+    const auto at = rest.find(delimiter);
+    if (at == std::string_view::npos) {
         // Only reachable once the filler is used up: the whole rest is the field.
-        std::string field = std::move(m_rest);
-        m_rest.clear();
-        return field;
+        m_begin = m_end;
+        return std::string(rest);
     }
-    std::string field = m_rest.substr(0, at);
-    m_rest = trimBlanks(std::string_view(m_rest).substr(at + 1));
+    std::string field(rest.substr(0, at));
+    std::size_t begin = m_begin + at + 1;
+    while (begin < m_end && m_text[begin] == ' ') {
+        ++begin;
+    }
+    while (m_end > begin && m_text[m_end - 1] == ' ') {
+        --m_end;
+    }
+    m_begin = begin;
     return field;
 }
 
 std::string FieldCutter::peekUpTo(char delimiter) const {
-    return m_rest.substr(0, m_rest.find(delimiter));
+    const std::string_view rest = this->rest();
+    return std::string(rest.substr(0, rest.find(delimiter)));
 }
 
 } // namespace wem

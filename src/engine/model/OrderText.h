@@ -7,8 +7,10 @@
 #include "model/Game.h"
 #include "model/ProvinceAt.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wem {
 
@@ -28,6 +30,10 @@ std::string trimBlanks(std::string_view text);
 
 // ASCII letters to capitals; every other byte unchanged.
 std::string upperCase(std::string_view text);
+
+// The words of a text: the runs of bytes between white space (blank, tab, line feed,
+// carriage return, vertical tab, form feed).
+std::vector<std::string> SplitWords(std::string_view text);
 
 // "Warning: " + statement + CR + "Continue?", the Yes/No question of every check.
 std::string continueQuestion(std::string_view statement);
@@ -50,10 +56,16 @@ public:
     // The part before the first delimiter, leaving the working copy as it is.
     std::string peekUpTo(char delimiter) const;
 
-    const std::string& rest() const { return m_rest; }
+    std::string_view rest() const {
+        return std::string_view(m_text).substr(m_begin, m_end - m_begin);
+    }
 
 private:
-    std::string m_rest;
+    // The working copy is m_text from m_begin to m_end: cutting moves the bounds, so a
+    // line is copied once however many fields it has.
+    std::string m_text;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
 };
 
 } // namespace wem

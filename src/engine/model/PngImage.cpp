@@ -2,6 +2,7 @@
 #include "model/PngImage.h"
 
 #include "model/TextFile.h"
+#include "platform/Platform.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -99,7 +100,8 @@ std::variant<bool, Failure> takeChunk(std::string_view type, std::string_view da
     return false;
 }
 
-std::variant<Chunks, Failure> readChunks(std::string_view bytes) {
+std::variant<Chunks, Failure> readChunks(std::string_view bytes,
+                                         const platform::CompressionCalls& zlib) {
     Chunks chunks;
     std::size_t at = kSignature.size();
     while (true) {
@@ -111,8 +113,8 @@ std::variant<Chunks, Failure> readChunks(std::string_view bytes) {
             return Failure("a chunk runs past the end of the file");
         }
         const std::string_view typed = bytes.substr(at + 4, 4 + length);
-        const auto checksum = crc32(0L, reinterpret_cast<const Bytef*>(typed.data()),
-                                    static_cast<uInt>(typed.size()));
+        const auto checksum = zlib.crc32(0L, reinterpret_cast<const Bytef*>(typed.data()),
+                                         static_cast<uInt>(typed.size()));
         if (checksum != bigEndian(bytes, at + 8 + length)) {
             return Failure("the " + std::string(typed.substr(0, 4)) +
                            " chunk is damaged (its checksum does not match)");
@@ -180,15 +182,16 @@ bool unfilter(const std::vector<unsigned char>& raw, const Header& header,
     return true;
 }
 
-std::variant<PngImage, Failure> decode(const Chunks& chunks) {
+std::variant<PngImage, Failure> decode(const Chunks& chunks,
+                                       const platform::CompressionCalls& zlib) {
     const Header& header = *chunks.header;
     const std::size_t stride =
         static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.channels);
     std::vector<unsigned char> raw((stride + 1) * static_cast<std::size_t>(header.height));
     uLongf rawSize = raw.size();
-    const int inflated =
-        uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(chunks.compressed.data()),
-                   static_cast<uLong>(chunks.compressed.size()));
+    const int inflated = zlib.uncompress(raw.data(), &rawSize,
+                                         reinterpret_cast<const Bytef*>(chunks.compressed.data()),
+                                         static_cast<uLong>(chunks.compressed.size()));
     if (inflated != Z_OK || rawSize != raw.size()) {
         return Failure("the picture data is damaged or does not fit the picture's size");
     }
@@ -212,11 +215,16 @@ std::variant<PngImage, Failure> readPng(std::string_view bytes) {
     if (!bytes.starts_with(kSignature)) {
         return Failure("not a PNG file");
     }
-    auto chunks = readChunks(bytes);
+    std::string reason;
+    const platform::CompressionCalls* zlib = platform::CompressionLibrary(reason);
+    if (zlib == nullptr) {
+        return Failure(reason);
+    }
+    auto chunks = readChunks(bytes, *zlib);
     if (auto* failure = std::get_if<Failure>(&chunks)) {
         return *failure;
     }
-    return decode(std::get<Chunks>(chunks));
+    return decode(std::get<Chunks>(chunks), *zlib);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ std::optional<FileError> LoadProvinces(Game& game, const std::string& folder) {
             return reader.error();
         }
     } while (!reader.atEnd());
-    game.provinces = provinces;
+    game.provinces = std::move(provinces);
     return std::nullopt;
 }
 

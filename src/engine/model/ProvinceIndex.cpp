@@ -5,6 +5,7 @@
 #include "model/DataFolder.h"
 #include "model/Lookups.h"
 #include "model/PngImage.h"
+#include "platform/Platform.h"
 
 #include <filesystem>
 #include <optional>
@@ -52,7 +53,8 @@ std::variant<ProvinceIndex, FileError> ReadProvinceIndex(const std::string& path
 
 bool HasProvinceIndex(const std::string& folder) {
     std::error_code ignored;
-    return std::filesystem::exists(DataFilePath(folder, kProvinceIndexFile), ignored);
+    return std::filesystem::exists(platform::PathFromUtf8(DataFilePath(folder, kProvinceIndexFile)),
+                                   ignored);
 }
 
 std::variant<ProvinceIndex, FileError> LoadProvinceIndex(const std::string& folder,

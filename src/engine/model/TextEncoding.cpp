@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -91,6 +92,11 @@ CodePoint characterAt(std::string_view text, std::size_t at) {
     return codePointAt(text, at).value_or(CodePoint{static_cast<unsigned char>(text[at]), 1});
 }
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool isCombiningMark(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
            (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
@@ -172,6 +178,9 @@ std::string DecodedText(std::string_view bytes) {
 }
 
 std::string TextForOlderReaders(std::string_view utf8) {
+    if (isAscii(utf8)) {
+        return std::string(utf8); // the same bytes in both encodings
+    }
     std::string bytes;
     for (std::size_t at = 0; at < utf8.size();) {
         const std::optional<CodePoint> c = codePointAt(utf8, at);

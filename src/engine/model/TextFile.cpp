@@ -3,32 +3,72 @@
 
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <system_error>
 
 namespace wem {
 
+namespace {
+
+// The files are read through C stdio: a C++ file stream would set up the standard
+// library's locales first, a good part of a short wem-cli command's time.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+OpenFile openForReading(const std::string& path) {
+    return OpenFile(platform::OpenFile(path, "rb"));
+}
+
+// Appends up to count bytes of the file to the text; whether no read failed.
+bool readBytes(std::FILE* file, std::size_t count, std::string& text) {
+    char buffer[8192];
+    while (count > 0) {
+        const std::size_t got = std::fread(buffer, 1, std::min(count, sizeof buffer), file);
+        text.append(buffer, got);
+        count -= got;
+        if (got == 0) {
+            break;
+        }
+    }
+    return std::ferror(file) == 0;
+}
+
+} // namespace
+
 std::variant<std::string, FileError> ReadTextFile(const std::string& path) {
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    if (std::filesystem::is_directory(platform::PathFromUtf8(path), ignored)) {
         return FileError{path, 0, "a folder, not a file"};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const OpenFile file = openForReading(path);
+    if (!file) {
         return FileError{path, 0, "the file cannot be opened"};
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) {
+    std::string contents;
+    if (!readBytes(file.get(), std::string::npos, contents)) {
         return FileError{path, 0, "the file cannot be read"};
     }
-    return contents.str();
+    return contents;
+}
+
+std::variant<std::string, FileError> ReadFileStart(const std::string& path, std::size_t count) {
+    const OpenFile file = openForReading(path);
+    if (!file) {
+        return FileError{path, 0, "the file cannot be opened"};
+    }
+    std::string bytes;
+    readBytes(file.get(), count, bytes);
+    return bytes;
 }
 
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view contents) {
-    if (std::optional<std::string> reason = platform::ReplaceFileAtomically(path, contents)) {
+    if (std::optional<std::string> reason =
+            platform::ReplaceFileAtomically(platform::PathFromUtf8(path), contents)) {
         return FileError{path, 0, *reason};
     }
     return std::nullopt;

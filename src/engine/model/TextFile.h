@@ -5,6 +5,7 @@
 
 #include "model/FileError.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ namespace wem {
 
 // The file's bytes, or an error naming the file when it cannot be opened or read.
 std::variant<std::string, FileError> ReadTextFile(const std::string& path);
+
+// At most count bytes from the start of the file (fewer when it is shorter or a read
+// fails), or an error naming the file when it cannot be opened.
+std::variant<std::string, FileError> ReadFileStart(const std::string& path, std::size_t count);
 
 // Writes the file through a temporary file in the target's folder, flushed to disk and then
 // put in the target's place, so a failure or a kill leaves any old file exactly as it was.

@@ -4,21 +4,11 @@
 #include "model/Lookups.h"
 #include "model/OrderText.h"
 
-#include <sstream>
 #include <vector>
 
 namespace wem {
 
 namespace {
-
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string word; in >> word;) {
-        out.push_back(word);
-    }
-    return out;
-}
 
 std::string joined(const std::vector<std::string>& parts, std::size_t count) {
     std::string text;
@@ -90,7 +80,7 @@ OrderClick addUnit(const Game& game, const std::string& abbrev, int shift, Order
 
 OrderClick addDestination(const Game& game, const std::string& abbrev, int shift,
                           OrderEntry& entry) {
-    std::vector<std::string> parts = words(entry.text);
+    std::vector<std::string> parts = SplitWords(entry.text);
     const std::size_t finished = finishedAt(parts);
     if (finished != 0 && FindUnitAt(game, abbrev) != 0) {
         OrderEntry next;

@@ -26,7 +26,7 @@ bool isProvince(const Game& game, const std::string& abbrev) {
 
 // The supported or convoyed unit, its second kind and the destination of its move.
 void splitSecondUnit(Order& order, FieldCutter& cutter) {
-    const std::string& rest = cutter.rest();
+    const std::string_view rest = cutter.rest();
     if (rest.find('(') < rest.find(' ')) {
         order.country2 = order.country; // no country written: one's own unit
     } else {

@@ -5,6 +5,7 @@
 #include "model/ItemFormat.h"
 #include "model/OrderText.h"
 #include "model/TextFile.h"
+#include "platform/Platform.h"
 
 #include <filesystem>
 
@@ -60,7 +61,7 @@ PasteFixes ReadPasteFixes(std::string text, std::string fileName) {
 
 PasteFixes LoadPasteFixes(const std::string& folder) {
     const std::string path = DataFilePath(folder, kFileName);
-    if (!std::filesystem::exists(path)) {
+    if (!std::filesystem::exists(platform::PathFromUtf8(path))) {
         return {};
     }
     auto contents = ReadTextFile(path);

@@ -30,7 +30,7 @@ int ordersNeeded(const Game& game) {
         Order order;
         order.text = line;
         SplitOrder(order);
-        split.push_back(order);
+        split.push_back(std::move(order));
     }
     int needed = static_cast<int>(split.size());
     for (const Unit& unit : game.units) {
@@ -44,6 +44,9 @@ int ordersNeeded(const Game& game) {
 }
 
 bool ordersFitTable(const Game& game, Questions& questions) {
+    if (game.orderList.count() + game.units.count() <= kMaxOrders) {
+        return true; // a line per order and a hold per unit fit: no need to count exactly
+    }
     return ordersFit(game.orderList.count(), "movement", questions) &&
            ordersFit(ordersNeeded(game), "movement", questions);
 }
@@ -205,6 +208,7 @@ bool carryOutMoves(Game& game, Questions& questions, Rules rules, SeasonExplanat
         explanation->orders =
             rules == Rules::Standard ? std::move(standard) : recorder.explain(game);
         TakeFinalResults(game, explanation->orders);
+        SettleConvoys(explanation->orders);
     }
     closeRetreats(game, closingMoves);
     WriteMoveResults(game);

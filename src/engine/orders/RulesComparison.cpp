@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orders/RulesComparison.h"
 
+#include "explain/ExplainSeason.h"
 #include "game/YesToEverything.h"
 #include "orders/OrderSyntax.h"
 #include "orders/Resolve.h"
@@ -67,6 +68,20 @@ std::optional<Game> ResolvedCopy(const Game& beforeResolve, Rules rules) {
     return copy;
 }
 
+namespace {
+
+// The orders already in the Orders table, as a season start found again holds them.
+std::optional<Game> resolvedLoadedCopy(const Game& beforeResolve, Rules rules) {
+    Game copy = beforeResolve;
+    YesToEverything questions;
+    if (!ResolveLoadedOrders(copy, questions, rules)) {
+        return std::nullopt;
+    }
+    return copy;
+}
+
+} // namespace
+
 std::string OrderOutcome(const std::string& resultLine) {
     const ResultLine read = readResultLine(resultLine);
     if (!read.result.empty()) {
@@ -75,9 +90,11 @@ std::string OrderOutcome(const std::string& resultLine) {
     return read.failed ? "fails" : whatItDid(read.order);
 }
 
-std::vector<OutcomeDifference> CompareMovementOutcomes(const Game& beforeResolve, Rules rules) {
-    const std::optional<Game> inForce = ResolvedCopy(beforeResolve, rules);
-    const std::optional<Game> other = ResolvedCopy(beforeResolve, OtherRules(rules));
+namespace {
+
+// The orders of `inForce`'s movement lines whose outcome `other` writes differently.
+std::vector<OutcomeDifference> differencesBetween(const std::optional<Game>& inForce,
+                                                  const std::optional<Game>& other) {
     if (!inForce || !other) {
         return {};
     }
@@ -100,6 +117,24 @@ std::vector<OutcomeDifference> CompareMovementOutcomes(const Game& beforeResolve
         }
     }
     return differences;
+}
+
+} // namespace
+
+std::vector<OutcomeDifference> CompareMovementOutcomes(const Game& beforeResolve, Rules rules) {
+    return differencesBetween(ResolvedCopy(beforeResolve, rules),
+                              ResolvedCopy(beforeResolve, OtherRules(rules)));
+}
+
+std::optional<FoundDifferences> CompareFoundOutcomes(const Game& resolved, Rules rules) {
+    const std::optional<FoundSeasonStart> found = FindSeasonStart(resolved, rules);
+    if (!found) {
+        return std::nullopt;
+    }
+    return FoundDifferences{
+        found->rules,
+        differencesBetween(resolvedLoadedCopy(found->beforeResolve, found->rules),
+                           resolvedLoadedCopy(found->beforeResolve, OtherRules(found->rules)))};
 }
 
 } // namespace wem

@@ -37,4 +37,14 @@ struct OutcomeDifference {
 // list belongs to the resolution the user made. Empty when either cannot be resolved.
 std::vector<OutcomeDifference> CompareMovementOutcomes(const Game& beforeResolve, Rules rules);
 
+struct FoundDifferences {
+    Rules rules = Rules::Wem; // the rules that decided the season
+    std::vector<OutcomeDifference> differences;
+};
+
+// The same for a season already resolved, from its start found again in its game text as its
+// explanation is (FindSeasonStart: `rules` tried first), so that a game file opened later
+// shows what the resolution showed. Nothing when its start cannot be found.
+std::optional<FoundDifferences> CompareFoundOutcomes(const Game& resolved, Rules rules);
+
 } // namespace wem

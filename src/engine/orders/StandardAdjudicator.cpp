@@ -635,9 +635,12 @@ private:
         }
         case OrderKind::Convoy: {
             ConvoyExplanation convoy;
+            const Piece& army = piece(piece(u).target);
+            const bool walks = decided && army.kind == Kind::Move && !army.viaConvoy;
             convoy.outcome = !decided           ? ConvoyOutcome::Rejected
                              : e.dislodged      ? ConvoyOutcome::Disrupted
                              : settledByRule(u) ? ConvoyOutcome::Paradox
+                             : walks            ? ConvoyOutcome::ByLand
                                                 : ConvoyOutcome::Carries;
             if (decided && order.link != 0) {
                 convoy.convoyed = MentionOf(m_game, order.link);

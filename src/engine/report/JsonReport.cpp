@@ -34,6 +34,15 @@ std::string quoted(std::string_view raw) {
     return json + "\"";
 }
 
+// The text between the two brackets. (Appended rather than added up: GCC 12 at -O3 warns
+// wrongly of overlapping copies in '"{" + text'.)
+std::string enclosed(char open, const std::string& text, char close) {
+    std::string whole(1, open);
+    whole += text;
+    whole += close;
+    return whole;
+}
+
 // Members of one JSON object, written in the order they are given.
 class JsonObject {
 public:
@@ -50,7 +59,7 @@ public:
         m_members.push_back(quoted(name) + ":" + std::string(json));
         return *this;
     }
-    std::string json() const { return "{" + joinedMembers(m_members) + "}"; }
+    std::string json() const { return enclosed('{', joinedMembers(m_members), '}'); }
 
     static std::string joinedMembers(const std::vector<std::string>& items) {
         std::string joined;
@@ -65,7 +74,7 @@ private:
 };
 
 std::string array(const std::vector<std::string>& items) {
-    return "[" + JsonObject::joinedMembers(items) + "]";
+    return enclosed('[', JsonObject::joinedMembers(items), ']');
 }
 
 std::string mention(const OrderMention& order) {
@@ -190,6 +199,12 @@ std::string_view convoyWord(ConvoyOutcome outcome) {
         return "paradox";
     case ConvoyOutcome::Rejected:
         return "rejected";
+    case ConvoyOutcome::MoveFailed:
+        return "move failed";
+    case ConvoyOutcome::NotCarried:
+        return "not carried";
+    case ConvoyOutcome::ByLand:
+        return "by land";
     case ConvoyOutcome::Carries:
         break;
     }
@@ -311,6 +326,8 @@ std::string_view adjustmentWord(AdjustmentOutcome outcome) {
         return "rejected";
     case AdjustmentOutcome::CivilDisorder:
         return "civil disorder";
+    case AdjustmentOutcome::LeftUndone:
+        return "left undone";
     case AdjustmentOutcome::CarriedOut:
         break;
     }

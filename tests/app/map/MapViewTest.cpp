@@ -188,6 +188,41 @@ TEST_F(MapViewTest, AViewNotShownYetFitsAtTheZoomTheWindowWasSizedFor) {
     EXPECT_DOUBLE_EQ(view->zoom(), 0.375) << "the shown view's 400 x 300";
 }
 
+// A map given as the way to draw it at its own size is drawn only when that picture is
+// wanted: not while the view shows it at another scale drawn for that scale, nor while it
+// waits for the picture of a new scale.
+TEST_F(MapViewTest, AMapAtItsOwnSizeIsDrawnOnceAndOnlyWhenWanted) {
+    QImage map(1000, 800, QImage::Format_RGB32);
+    map.fill(Qt::red);
+    int drawn = 0;
+    view->setZoom(0.5);
+    picture->setImage(QSize(1000, 800), [&] {
+        ++drawn;
+        return map;
+    });
+    EXPECT_EQ(picture->size(), QSize(500, 400));
+    EXPECT_TRUE(picture->wantsSharpImage());
+    QImage half(500, 400, QImage::Format_RGB32);
+    half.fill(Qt::blue);
+    picture->setSharpImage(half, 0.5);
+    EXPECT_EQ(picture->grab().toImage().pixelColor(10, 10), QColor(Qt::blue));
+    view->setZoom(0.6);
+    EXPECT_EQ(picture->grab().toImage().pixelColor(10, 10), QColor(Qt::blue))
+        << "until the picture at the new scale comes";
+    EXPECT_EQ(drawn, 0) << "shown at its scale";
+    EXPECT_TRUE(picture->image() == map);
+    EXPECT_TRUE(picture->image() == map);
+    EXPECT_EQ(drawn, 1);
+
+    picture->setImage(QSize(1000, 800), [&] {
+        ++drawn;
+        return map;
+    });
+    view->setZoom(1.0);
+    EXPECT_EQ(picture->grab().toImage().pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(drawn, 2) << "shown at its own size";
+}
+
 TEST_F(MapViewTest, AMapSmallerThanTheViewStandsInItsMiddle) {
     view->resize(1000, 300);
     view->setFitToWindow(true);

@@ -208,6 +208,8 @@ TEST_F(ResultsPaneTest, OutlinesFollowTheProvincesOnTheMap) {
     EXPECT_FALSE(outlines()[1].path.boundingRect().contains(unitPoint("stp.n")));
 }
 
+// Copy puts the chosen lines on the clipboard in report order, each with the sentences the
+// pane shows under it; a line without one (a heading) is copied alone.
 TEST_F(ResultsPaneTest, CopyPutsTheChosenLinesOnTheClipboard) {
     PlayedAutumn(*window).playAll();
     choose({"  FRA build A(par)", "FRANCE"});
@@ -215,10 +217,32 @@ TEST_F(ResultsPaneTest, CopyPutsTheChosenLinesOnTheClipboard) {
     QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
     QCoreApplication::sendEvent(pane().list(), &copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("FRANCE\r\n  FRA build A(par)\r\n"));
+              QStringLiteral("FRANCE\r\n  FRA build A(par)\r\n    FRA build A(par) is carried "
+                             "out.\r\n"));
     choose({"ADJUSTMENTS"});
     window->findChild<QAction*>(QStringLiteral("actResultsCopy"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ADJUSTMENTS\r\n"));
+}
+
+// The chosen lines show their sentences whether or not the reasons are shown under every
+// line, and Copy carries them either way, as the pane shows them.
+TEST_F(ResultsPaneTest, CopyCarriesTheSentencesShownUnderTheChosenLines) {
+    PlayedAutumn autumn(*window);
+    autumn.setUp();
+    autumn.enterOrders();
+    autumn.resolveMoves();
+    const QString expected =
+        QStringLiteral("FRANCE\r\n[ A(mar) S A(bur) hold ]  cut\r\n    A(mar) S "
+                       "A(bur) hold is cut by A(pie) - mar.\r\n");
+    QAction* every = window->findChild<QAction*>(QStringLiteral("actResultsReasons"));
+    QAction* copy = window->findChild<QAction*>(QStringLiteral("actResultsCopy"));
+    for (bool underEveryLine : {false, true}) {
+        SCOPED_TRACE(underEveryLine ? "under every line" : "under the chosen lines");
+        every->setChecked(underEveryLine);
+        choose({"FRANCE", "[ A(mar) S A(bur) hold ]  cut"});
+        copy->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    }
 }
 
 // Another part of the program marks lines: a dot of its colour and its words in the

@@ -21,6 +21,20 @@ protected:
 
     QString rulesShown() { return control<QLabel>("lblRules")->text(); }
 
+    // The lines the window's Results pane marks, without their blanks.
+    static std::vector<std::string> markedLines(app::MainWindow& w) {
+        const app::ResultsModel& model = w.resultsPane()->model();
+        std::vector<std::string> marked;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            if (model.data(index, app::ResultsModel::MarkColourRole).isValid()) {
+                marked.push_back(
+                    model.data(index, Qt::DisplayRole).toString().trimmed().toStdString());
+            }
+        }
+        return marked;
+    }
+
     // The DATC's kidnapped army: England's army in Norway swaps with Russia's fleet in
     // Sweden by a German convoy England never asked for. The WEM rules let the convoy carry
     // it; the standard rules see no convoy intent, so the swap without a convoy bounces.
@@ -69,18 +83,45 @@ TEST_F(RulesMenuTest, TheChosenRulesResolveAndAreKeptForTheNextStart) {
 TEST_F(RulesMenuTest, ThePaneMarksTheOrdersTheOtherRulesDecideDifferently) {
     armyAfterTheKidnapping();
     const app::ResultsModel& model = window->resultsPane()->model();
-    std::vector<std::string> marked;
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row);
         if (model.data(index, app::ResultsModel::MarkColourRole).isValid()) {
-            marked.push_back(model.data(index, Qt::DisplayRole).toString().trimmed().toStdString());
             const QString tip = model.data(index, Qt::ToolTipRole).toString();
             EXPECT_TRUE(tip.contains(QStringLiteral("WEM rules: moves")) &&
                         tip.contains(QStringLiteral("Standard rules (DATC): fails")))
                 << tip.toStdString();
         }
     }
-    EXPECT_EQ(marked, (std::vector<std::string>{"A(nwy) - swe", "F(swe) - nwy"}));
+    EXPECT_EQ(markedLines(*window), (std::vector<std::string>{"A(nwy) - swe", "F(swe) - nwy"}));
+}
+
+// A game file keeps no marks: an opened game, or one Undo gives back, is compared again
+// from the start its game text shows, and the legend names the rules that decided it,
+// whichever rules are in force now.
+TEST_F(RulesMenuTest, TheMarksComeBackForAGameOpenedOrUndoneTo) {
+    action("mnuGameRulesStandard")->trigger();
+    armyAfterTheKidnapping();
+    const std::vector<std::string> marked = markedLines(*window);
+    ASSERT_EQ(marked, (std::vector<std::string>{"[ A(nwy) - swe ]", "[ F(swe) - nwy ]"}));
+    const QString saved = folder.file(QStringLiteral("kidnapping.wem"));
+    ASSERT_TRUE(window->document().saveTo(saved));
+
+    auto second = startWindow();
+    action(*second, "mnuGameRulesWem")->trigger();
+    ASSERT_TRUE(second->document().open(saved));
+    EXPECT_EQ(markedLines(*second), marked);
+    const QLabel* legend = second->resultsPane()->legend();
+    EXPECT_FALSE(legend->isHidden());
+    EXPECT_TRUE(legend->text().contains(QStringLiteral(
+        "The Standard rules (DATC) decided this season; the WEM rules would decide")))
+        << legend->text().toStdString();
+
+    action(*second, "mnuFileNew")->trigger();
+    EXPECT_TRUE(markedLines(*second).empty());
+    EXPECT_TRUE(legend->isHidden());
+    action(*second, "mnuEditUndo")->trigger();
+    EXPECT_EQ(markedLines(*second), marked);
+    EXPECT_FALSE(legend->isHidden());
 }
 
 // While marks are shown a line above the results says what they mean and which rules

@@ -177,6 +177,7 @@ TEST_F(WindowFitTest, AZoomedViewShowsTheMapDrawnAtItsScaleAndTheMapItselfStays)
     window->document().game().title = "Club game";
     window->document().notify(app::GameDocument::Change::Position);
     EXPECT_TRUE(window->mapDisplay()->image() == drawnAt(1.0)) << "redrawn at its own size";
+    EXPECT_TRUE(picture().image() == drawnAt(1.0)) << "what Export, Copy and Print take";
     EXPECT_TRUE(picture().sharpImage() == drawnAt(2.0).copy(sharpPart())) << "and for the view";
 }
 

@@ -324,22 +324,33 @@ TEST(ExplanationProperty, AUnitThatReadsAsAnotherLeavesNoExplanation) {
     }
 }
 
-// Two units of one description (a game file may hold them) write lines that cannot tell
-// them apart: no explanation rather than one of the wrong unit.
-TEST(ExplanationProperty, TwoUnitsOfOneDescriptionLeaveNoExplanation) {
-    RulesCase c;
-    c.units = {"GER A(mun)", "FRA A(par)"};
-    c.orders = {"FRA A(par) - bur"};
-    Game game = CaseSituation(StandardMap(), c);
-    EXPECT_TRUE(BoardReadsBack(game));
-    game.units.append(game.units[1]);
-    EXPECT_FALSE(BoardReadsBack(game));
-    for (Rules rules : {Rules::Wem, Rules::Standard}) {
-        Game resolved = game;
-        YesToEverything yes;
-        ASSERT_TRUE(Resolve(resolved, yes, rules));
-        EXPECT_FALSE(ExplainSeason(resolved, rules).has_value());
+// Two units of one country and type in one province (a game file may hold them: of one
+// description, or on two coasts) write lines the season's start cannot tell apart: no
+// explanation rather than one of the wrong unit. An army and a fleet there are told apart.
+TEST(ExplanationProperty, TwoUnitsOfOneProvinceLeaveNoExplanation) {
+    const std::pair<const char*, const char*> alike[] = {{"GER A(mun)", "GER A(mun)"},
+                                                         {"RUS F(stp.n)", "RUS F(stp.s)"}};
+    for (const auto& [first, second] : alike) {
+        SCOPED_TRACE(std::string(first) + " and " + second);
+        RulesCase c;
+        c.units = {"FRA A(par)", first};
+        c.orders = {"FRA A(par) - bur"};
+        Game game = CaseSituation(StandardMap(), c);
+        EXPECT_TRUE(BoardReadsBack(game));
+        RulesCase other;
+        other.units = {second};
+        game.units.append(CaseSituation(StandardMap(), other).units[1]);
+        EXPECT_FALSE(BoardReadsBack(game));
+        for (Rules rules : {Rules::Wem, Rules::Standard}) {
+            Game resolved = game;
+            YesToEverything yes;
+            ASSERT_TRUE(Resolve(resolved, yes, rules));
+            EXPECT_FALSE(ExplainSeason(resolved, rules).has_value());
+        }
     }
+    RulesCase both;
+    both.units = {"RUS A(stp)", "RUS F(stp.s)"};
+    EXPECT_TRUE(BoardReadsBack(CaseSituation(StandardMap(), both)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "explain/ExplainSeason.h"
 #include "orders/Resolve.h"
+#include "phases/AdjustmentBoard.h"
 #include "phases/AdjustmentResolution.h"
 #include "phases/RetreatResolution.h"
 #include "support/GameViews.h"
@@ -126,6 +127,52 @@ TEST(ExplanationWords, TheStandardRulesSayWhyInTheirOwnTerms) {
     }
 }
 
+// A convoy says what became of the army it names, under either rules: carried, held for a
+// move that failed all the same (and why), carried nothing because the route broke
+// elsewhere, or left to walk.
+TEST(ExplanationWords, AConvoySaysWhatBecameOfItsArmy) {
+    struct ConvoySentence {
+        const char* number;
+        Rules rules;
+        const char* order;
+        const char* sentence;
+    };
+    const ConvoySentence cases[] = {
+        {"6.F.2", Rules::Wem, "ENG F(ENG) C A(lon) - bre",
+         "F(ENG) C A(lon) - bre holds, but A(lon) - bre fails: A(par) - bre is as strong (1 "
+         "against 1); standoff in bre."},
+        {"6.F.2", Rules::Standard, "ENG F(ENG) C A(lon) - bre",
+         "F(ENG) C A(lon) - bre holds, but A(lon) - bre fails: A(par) - bre is as strong (1 "
+         "against 1); standoff in bre."},
+        {"6.C.7", Rules::Standard, "ENG F(NTH) C A(lon) - bel",
+         "F(NTH) C A(lon) - bel holds, but A(lon) - bel fails: A(bel) stays and is as strong (1 "
+         "(its own move failed) against 1)."},
+        {"6.F.9", Rules::Wem, "ENG F(NTH) C A(lon) - bel",
+         "F(NTH) C A(lon) - bel does not carry A(lon) - bel: the convoy F(ENG) C A(lon) - bel is "
+         "disrupted, F(ENG) dislodged by F(MAO) - ENG."},
+        {"6.F.9", Rules::Standard, "ENG F(NTH) C A(lon) - bel",
+         "F(NTH) C A(lon) - bel carries A(lon) - bel."},
+        {"6.G.2", Rules::Standard, "GER F(SKA) C ENG A(nwy) - swe",
+         "F(SKA) C ENG A(nwy) - swe does not carry A(nwy) - swe: the army goes by land, as its "
+         "line does not say via convoy and no fleet of its own country convoys it."},
+        {"6.G.2", Rules::Wem, "GER F(SKA) C ENG A(nwy) - swe",
+         "F(SKA) C ENG A(nwy) - swe carries A(nwy) - swe."},
+        {"6.F.12", Rules::Standard, "ENG F(IRI) C A(lon) - bel",
+         "F(IRI) is dislodged by F(MAO) - IRI: 2 (with F(NAO)) against 1."},
+        {"6.F.16", Rules::Standard, "FRA F(ENG) C A(bre) - lon",
+         "F(ENG) C A(bre) - lon fails: a convoy paradox, settled against the convoy."},
+    };
+    for (const ConvoySentence& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + (c.rules == Rules::Wem ? " (WEM) " : " (standard) ") +
+                     c.order);
+        Game game = DatcSituation(c.number);
+        ScriptedQuestions questions;
+        SeasonExplanation explanation;
+        ASSERT_TRUE(Resolve(game, questions, c.rules, &explanation));
+        EXPECT_EQ(sentenceOf(explanation, c.order), c.sentence);
+    }
+}
+
 TEST(ExplanationWords, UnorderedUnitsAndConvoysThatHoldAreSaidSo) {
     RulesCase c;
     c.units = {"ENG A(lon)", "ENG F(NTH)", "FRA A(bel)"};
@@ -170,6 +217,46 @@ TEST(ExplanationWords, AdjustmentsSayWhetherTheyWereCarriedOut) {
     EXPECT_EQ(
         ExplainAdjustment({0, "ENG build F(lon)", AdjustmentOutcome::Rejected, "too many units"}),
         "ENG build F(lon) is not carried out: too many units.");
+}
+
+// A build that finds the board full ("Too many units") ends the carrying out: the lines
+// after it (under the standard rules the builds after it) are written as accepted but left
+// undone, and their sentences say so.
+TEST(ExplanationWords, LinesLeftUndoneOnAFullBoardSaySo) {
+    const std::string undone =
+        " is left undone: the board held 40 units already, as many as it can.";
+    for (Rules rules : {Rules::Wem, Rules::Standard}) {
+        SCOPED_TRACE(rules == Rules::Wem ? "WEM rules" : "standard rules");
+        TestBoard board = adjustmentBoard();
+        board.centre("c00", "", true, "ENG").unit("ENG", "F", "NTH");
+        for (int i = 1; i <= 38; ++i) {
+            const std::string abbrev = "g" + std::to_string(10 + i);
+            board.centre(abbrev, "GER", true, "GER").unit("GER", "A", abbrev);
+        }
+        Game& game = board.game;
+        for (Province& province : game.provinces) {
+            if (province.home == "FRA" || province.home == "RUS" || province.home == "TUR") {
+                province.owner.clear();
+            }
+        }
+        addLines(game.adjustmentList,
+                 {"ENG build A(edi)", "ENG build A(lon)", "GER disband A(g11)"});
+        ScriptedQuestions questions;
+        ASSERT_TRUE(ResolveAdjustments(game, questions, rules));
+        ASSERT_EQ(game.units.count(), 40);
+        const std::optional<SeasonExplanation> explanation = ExplainSeason(game, rules);
+        ASSERT_TRUE(explanation);
+        std::vector<std::string> sentences;
+        for (const AdjustmentExplanation& adjustment : explanation->adjustments) {
+            sentences.push_back(ExplainAdjustment(adjustment));
+        }
+        EXPECT_EQ(sentences,
+                  (std::vector<std::string>{
+                      "ENG build A(edi) is carried out.", "ENG build A(lon)" + undone,
+                      rules == Rules::Wem ? "GER disband A(g11)" + undone
+                                          : "GER disband A(g11) is not carried out: not enough "
+                                            "units."}));
+    }
 }
 
 // The civil disorder removals of the rules cases, explained from the game text they leave,

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ItemFormat.h"
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,6 +58,40 @@ TEST(ItemReader, ReadsNumbersAndBooleans) {
     EXPECT_EQ(reader.readInteger(), -3);
     EXPECT_FALSE(reader.failed());
     EXPECT_TRUE(reader.atEnd());
+}
+
+// Every number is read to the float the standard library's exact parser gives, bit for bit,
+// whichever way the reader takes: short decimals near the limits of the quick way, and
+// numbers written otherwise.
+TEST(ItemReader, ReadsEveryNumberToTheCorrectlyRoundedFloat) {
+    std::vector<std::string> items = {
+        "0",          "-0",        "007.250",      "16777216",      "16777217",    "1677721.6",
+        "0.16777216", "16.777217", "0.0000000001", "0.00000000001", "9999999.999", "1e3",
+        "-2.5E-3",    ".75",       "3.",           "123456789012"};
+    std::mt19937 random(26);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint32_t whole = random() % (1U << (1 + random() % 25));
+        std::string digits = std::to_string(whole);
+        const std::size_t fraction = random() % 12;
+        digits.insert(0, fraction + 1 > digits.size() ? fraction + 1 - digits.size() : 0, '0');
+        if (fraction > 0) {
+            digits.insert(digits.size() - fraction, ".");
+        }
+        items.push_back((random() % 4 == 0 ? "-" : "") + digits);
+    }
+    std::string text;
+    for (const std::string& item : items) {
+        text += item + "\r\n";
+    }
+    ItemReader reader(text, "test.dat");
+    for (const std::string& item : items) {
+        float expected = 0;
+        std::from_chars(item.data(), item.data() + item.size(), expected);
+        const float read = reader.readSingle();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(expected))
+            << item;
+    }
+    EXPECT_FALSE(reader.failed()) << reader.error().message();
 }
 
 TEST(ItemReader, ReportsTheFaultWithFileAndLine) {

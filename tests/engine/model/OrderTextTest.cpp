@@ -17,6 +17,15 @@ TEST(OrderText, UpperCaseFoldsAsciiLettersOnly) {
     EXPECT_EQ(upperCase("\xe9-1"), "\xe9-1");
 }
 
+TEST(OrderText, SplitWordsBreaksAtEveryKindOfWhiteSpace) {
+    using Words = std::vector<std::string>;
+    EXPECT_EQ(SplitWords(" ENG\tA(lon)\r\n-\v\fyor  "), (Words{"ENG", "A(lon)", "-", "yor"}));
+    EXPECT_EQ(SplitWords("IN [OUT]"), (Words{"IN", "[OUT]"}));
+    EXPECT_EQ(SplitWords(" \t "), Words{});
+    EXPECT_EQ(SplitWords(""), Words{});
+    EXPECT_EQ(SplitWords("\xe9\xa0x"), Words{"\xe9\xa0x"}); // bytes beyond ASCII are no blanks
+}
+
 TEST(OrderText, ContinueQuestions) {
     EXPECT_EQ(continueQuestion("ENG A(lon) hold", "syntax error."),
               "Warning: ENG A(lon) hold\rsyntax error.\rContinue?");

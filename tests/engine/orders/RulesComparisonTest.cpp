@@ -4,9 +4,12 @@
 
 #include "orders/RulesComparison.h"
 
+#include "phases/RetreatResolution.h"
 #include "support/GameViews.h"
 #include "support/RulesCases.h"
+#include "support/ScriptedQuestions.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -59,6 +62,58 @@ TEST(RulesComparison, ResolvedCopiesByEitherRules) {
     retreats.stage = "retreats";
     EXPECT_FALSE(ResolvedCopy(retreats, Rules::Standard));
     EXPECT_TRUE(CompareMovementOutcomes(retreats, Rules::Standard).empty());
+}
+
+// A resolved season's differences are found again from its game text, whichever rules are
+// tried first, as the resolution gave them: over every DATC case of the movement phase
+// under both rules, and after a retreat phase has written its words into the lines.
+TEST(RulesComparison, TheDifferencesAreFoundAgainFromTheGameText) {
+    int found = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(WEM_FIXTURE_DIR) + "/datc")) {
+        if (entry.path().filename().string().rfind("6.", 0) != 0) {
+            continue;
+        }
+        for (const test::RulesCase& c : test::ReadRulesCases(entry.path().string())) {
+            if (c.stage != "moves") {
+                continue;
+            }
+            const Game before = test::CaseSituation(test::StandardMap(), c);
+            for (Rules rules : {Rules::Wem, Rules::Standard}) {
+                SCOPED_TRACE(c.title +
+                             (rules == Rules::Wem ? " (WEM rules)" : " (standard rules)"));
+                const std::optional<Game> resolved = ResolvedCopy(before, rules);
+                ASSERT_TRUE(resolved);
+                const std::vector<std::string> expected =
+                    describe(CompareMovementOutcomes(before, rules));
+                for (Rules first : {rules, OtherRules(rules)}) {
+                    const std::optional<FoundDifferences> again =
+                        CompareFoundOutcomes(*resolved, first);
+                    ASSERT_TRUE(again);
+                    EXPECT_EQ(describe(again->differences), expected);
+                    if (!expected.empty()) {
+                        EXPECT_EQ(again->rules, rules);
+                        ++found;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(found, 20);
+
+    Game retreated = *ResolvedCopy(test::DatcSituation("6.F.17"), Rules::Wem);
+    ASSERT_EQ(retreated.stage, "retreats");
+    test::addLines(retreated.retreatList, {"ENG F(lon) disband"});
+    test::ScriptedQuestions questions;
+    ASSERT_TRUE(ResolveRetreats(retreated, questions, Rules::Wem));
+    const std::optional<FoundDifferences> afterRetreats =
+        CompareFoundOutcomes(retreated, Rules::Standard);
+    ASSERT_TRUE(afterRetreats);
+    EXPECT_EQ(afterRetreats->rules, Rules::Wem);
+    EXPECT_EQ(afterRetreats->differences.size(), 3u);
+
+    Game unresolved = test::DatcSituation("6.F.17");
+    EXPECT_FALSE(CompareFoundOutcomes(unresolved, Rules::Wem));
 }
 
 TEST(RulesComparison, OutcomesReadFromResultLines) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Platform.h"
 #include "platform/TemporaryNames.h"
+#include "platform/windows/WideText.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -45,13 +46,14 @@ private:
     HANDLE m_handle;
 };
 
-// The system's text for an error, without its full stop and line end.
+// The system's text for an error in UTF-8, without its full stop and line end.
 std::string systemMessage(DWORD error) {
-    char* text = nullptr;
-    const DWORD size = FormatMessageA(
+    wchar_t* text = nullptr;
+    const DWORD size = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string message = size > 0 ? std::string(text, size) : "error " + std::to_string(error);
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string message =
+        size > 0 ? Utf8FromWide(std::wstring_view(text, size)) : "error " + std::to_string(error);
     LocalFree(text);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
                                 message.back() == ' ' || message.back() == '.')) {
@@ -151,7 +153,7 @@ void removeStaleTemporaries(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (IsTemporaryName(entry->path().filename().string())) {
+        if (IsTemporaryName(Utf8Name(entry->path().filename()))) {
             DeleteFileW(entry->path().c_str());
         }
     }
@@ -174,7 +176,7 @@ Handle createTemporary(const fs::path& folder, fs::path& name, DWORD& error) {
 
 // Why no temporary file could be made in the folder, naming it.
 std::string noTemporaryReason(const fs::path& folder, DWORD error) {
-    const std::string name = folder.string();
+    const std::string name = Utf8Name(folder);
     std::error_code ignored;
     switch (error) {
     case ERROR_PATH_NOT_FOUND:

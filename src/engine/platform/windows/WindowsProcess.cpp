@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Platform.h"
 #include "platform/windows/CommandLineWords.h"
+#include "platform/windows/WideText.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -28,17 +29,6 @@ std::filesystem::path ExecutablePath() {
 
 namespace {
 
-std::wstring wide(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size =
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), result.data(), size);
-    return result;
-}
-
 std::string lastError() {
     return "error " + std::to_string(GetLastError());
 }
@@ -50,7 +40,7 @@ std::string RunInstead(const std::filesystem::path& program,
     std::wstring line = QuotedCommandWord(program.wstring());
     for (const std::string& argument : arguments) {
         line += L' ';
-        line += QuotedCommandWord(wide(argument));
+        line += QuotedCommandWord(WideFromUtf8(argument));
     }
     std::fflush(stdout);
     std::fflush(stderr);
