@@ -112,9 +112,9 @@ void enlargePart(const QImage& picture, QSize size, const QRect& part, QImage& i
 
 void ScalePart(const QImage& picture, QSize size, const QRect& part, QImage& into) {
     if (size.width() < picture.width() || size.height() < picture.height()) {
-        into = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                   .copy(part)
-                   .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+        into = part == whole.rect() ? whole : whole.copy(part);
         return;
     }
     if (into.size() != part.size() || into.format() != QImage::Format_RGB32 || !into.isDetached()) {
