@@ -130,12 +130,11 @@ void AnimationPlayer::AnimateFile(const Game& season) {
     }
     // The Map menu is read at every frame, so a style or the centre count chosen while the
     // animation plays shows at once. A view that shows the map at another scale gets the
-    // frames painted at that scale too.
+    // frames painted at that scale too, for the part it shows and a margin, and for the
+    // next part when it is scrolled beyond.
     const double scale = picMap.sharpScale();
     std::optional<FramePainter> sharp;
-    if (scale != 1.0) {
-        sharp.emplace(season, m_programFolder, scale);
-    }
+    QRect sharpPart;
     for (int frame = 0; frame <= frames.lastFrame(); ++frame) {
         Timer2.start();
         const Frame composed = frames.compose(frame);
@@ -147,8 +146,13 @@ void AnimationPlayer::AnimateFile(const Game& season) {
             return;
         }
         picMap.setImage(image);
-        if (sharp) {
-            picMap.setSharpImage(sharp->paint(composed, options), scale);
+        if (scale != 1.0) {
+            if (!sharp || !sharpPart.contains(picMap.shownSharpPart())) {
+                sharp.emplace(season, m_programFolder, scale, picMap.wantedSharpPart());
+            }
+            const QImage& sharpFrame = sharp->paint(composed, options);
+            sharpPart = QRect(sharp->origin(), sharpFrame.size());
+            picMap.setSharpImage(sharpFrame, scale, sharpPart.topLeft());
         }
         emit frameShown();
         waitFor(Timer2, true);
@@ -188,8 +192,8 @@ void AnimationPlayer::showSeason(const Game& season) {
     picMap.setImage(surface.image());
     if (const double scale = picMap.sharpScale(); error.isEmpty() && scale != 1.0) {
         surface.setResolution(scale);
-        view::RedrawMap(surface, season, m_options(), m_programFolder);
-        picMap.setSharpImage(surface.image(), scale);
+        view::RedrawMap(surface, season, m_options(), m_programFolder, picMap.wantedSharpPart());
+        picMap.setSharpImage(surface.image(), scale, surface.origin());
     }
     if (!error.isEmpty()) {
         m_document.questions().tell(error.toStdString(), Questions::Icon::Critical);

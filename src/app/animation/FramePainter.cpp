@@ -26,8 +26,9 @@ Game withOwnersAtStart(const Game& season) {
 
 } // namespace
 
-FramePainter::FramePainter(const Game& season, const QString& dataFolder, double resolution)
-    : m_dataFolder(dataFolder), m_startSituation(withOwnersAtStart(season)),
+FramePainter::FramePainter(const Game& season, const QString& dataFolder, double resolution,
+                           const QRect& part)
+    : m_dataFolder(dataFolder), m_part(part), m_startSituation(withOwnersAtStart(season)),
       m_finalSituation(countsWithoutUnitDifference(season)) {
     for (view::MapSurface* background : {&m_startBackground, &m_finalBackground}) {
         background->setFont(view::MapFont());
@@ -37,10 +38,11 @@ FramePainter::FramePainter(const Game& season, const QString& dataFolder, double
 
 void FramePainter::drawBackgrounds(const ViewOptions& options) {
     m_options = options;
-    m_error = view::DrawMapBackground(m_startBackground, m_startSituation, options, m_dataFolder);
+    m_error =
+        view::DrawMapBackground(m_startBackground, m_startSituation, options, m_dataFolder, m_part);
     if (m_error.isEmpty()) {
-        m_error =
-            view::DrawMapBackground(m_finalBackground, m_finalSituation, options, m_dataFolder);
+        m_error = view::DrawMapBackground(m_finalBackground, m_finalSituation, options,
+                                          m_dataFolder, m_part);
     }
 }
 

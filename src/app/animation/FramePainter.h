@@ -21,11 +21,15 @@ namespace wem::app {
 
 class FramePainter {
 public:
-    // The frames are painted at `resolution` device pixels per map pixel.
-    FramePainter(const Game& season, const QString& dataFolder, double resolution = 1.0);
+    // The frames are painted at `resolution` device pixels per map pixel, for the whole
+    // map or the part of it `part` asks for (as DrawMapBackground takes it).
+    FramePainter(const Game& season, const QString& dataFolder, double resolution = 1.0,
+                 const QRect& part = {});
 
     // The frame drawn in the map style and with the centre count of `options`.
     const QImage& paint(const Frame& frame, const ViewOptions& options);
+    // Where the frame lies on the whole map at the resolution (device pixels).
+    QPoint origin() const { return m_frame.origin(); }
 
     // "" when the last paint had its backgrounds, else why not (a map bitmap that cannot be
     // read); the frame is then left empty.
@@ -35,6 +39,7 @@ private:
     void drawBackgrounds(const ViewOptions& options);
 
     QString m_dataFolder;
+    QRect m_part;
     // The options the backgrounds were drawn with; none before the first paint.
     std::optional<ViewOptions> m_options;
     // The season with the centres' owners at its start, and as it ended; both without a

@@ -52,7 +52,8 @@ void MapDisplay::tellDrawError(const QString& error) {
     m_lastDrawError = error;
 }
 
-// At the map's own size the picture draws it itself; at another scale it is drawn here.
+// At the map's own size the picture draws it itself; at another scale it is drawn here, for
+// the part the view shows and a margin.
 void MapDisplay::drawShownMap() {
     if (m_showsFrames()) {
         return;
@@ -65,12 +66,13 @@ void MapDisplay::drawShownMap() {
         return;
     }
     const double scale = picMap->sharpScale();
+    const QRect part = picMap->wantedSharpPart();
     // The picture shown is given back first, so that the surface draws into the same
     // buffer again rather than keep a second one at the view's scale.
     picMap->setSharpImage(QImage(), scale);
     m_sharpSurface.setResolution(scale);
-    tellDrawError(m_layers.redraw(m_sharpSurface, m_document.game(), m_options()));
-    picMap->setSharpImage(m_sharpSurface.image(), scale);
+    tellDrawError(m_layers.redraw(m_sharpSurface, m_document.game(), m_options(), part));
+    picMap->setSharpImage(m_sharpSurface.image(), scale, m_sharpSurface.origin());
 }
 
 void MapDisplay::LoadProvinceIndex() {

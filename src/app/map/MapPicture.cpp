@@ -48,9 +48,10 @@ const QImage& MapPicture::image() const {
     return m_image;
 }
 
-void MapPicture::setSharpImage(const QImage& image, double scale) {
+void MapPicture::setSharpImage(const QImage& image, double scale, QPoint origin) {
     m_sharp = image;
     m_sharpScale = scale;
+    m_sharpOrigin = origin;
     update();
 }
 
@@ -58,8 +59,46 @@ bool MapPicture::hasSharpImage() const {
     return !m_sharp.isNull() && m_sharpScale == sharpScale();
 }
 
+// In the scroll area the widget lies in its viewport; elsewhere all of it is shown.
+QRect MapPicture::shownSharpPart() const {
+    const QRect shown =
+        parentWidget() == nullptr ? rect() : QRect(-pos(), parentWidget()->size()) & rect();
+    const double toSharp = sharpScale() / m_zoom;
+    const QRect whole(QPoint(0, 0), view::SizeAtResolution(m_mapSize, sharpScale()));
+    return QRectF(QPointF(shown.topLeft()) * toSharp, QSizeF(shown.size()) * toSharp)
+               .toAlignedRect() &
+           whole;
+}
+
+bool MapPicture::sharpImageCoversShownPart() const {
+    return QRect(m_sharpOrigin, m_sharp.size()).contains(shownSharpPart());
+}
+
 bool MapPicture::wantsSharpImage() const {
-    return sharpScale() != 1.0 && !hasSharpImage();
+    return sharpScale() != 1.0 && !(hasSharpImage() && sharpImageCoversShownPart());
+}
+
+bool MapPicture::sharpImageScrolledOff() const {
+    return hasSharpImage() && !sharpImageCoversShownPart();
+}
+
+// The largest margin m with (w + 2m)(h + 2m) <= 2wh. Near the map's edges the part is moved
+// inside the map rather than cut, so that it keeps its size and its buffer is used again.
+QRect MapPicture::wantedSharpPart() const {
+    const QRect shown = shownSharpPart();
+    const double w = shown.width();
+    const double h = shown.height();
+    const auto margin = static_cast<int>(std::sqrt((w + h) * (w + h) + 4 * w * h) - (w + h)) / 4;
+    const QRect whole(QPoint(0, 0), view::SizeAtResolution(m_mapSize, sharpScale()));
+    QRect part = shown.adjusted(-margin, -margin, margin, margin);
+    part.moveLeft(std::clamp(part.left(), 0, std::max(0, whole.width() - part.width())));
+    part.moveTop(std::clamp(part.top(), 0, std::max(0, whole.height() - part.height())));
+    return part & whole;
+}
+
+QRectF MapPicture::sharpPlace() const {
+    const double toWidget = m_zoom / m_sharpScale;
+    return {QPointF(m_sharpOrigin) * toWidget, QSizeF(m_sharp.size()) * toWidget};
 }
 
 void MapPicture::setZoom(double zoom) {
@@ -175,20 +214,32 @@ void MapPicture::paintOverlays(QPainter& painter) const {
     painter.restore();
 }
 
-// A picture of exactly the shown size in device pixels is copied as it is; any other is
-// scaled smoothly to the map's place. Until the picture at the shown scale comes, one drawn
-// already is shown rather than the one at the bitmap's size drawn now.
-void MapPicture::paintEvent(QPaintEvent*) {
+// A picture at the shown scale is copied as it is; any other is scaled smoothly to its
+// place. Until the picture at the shown scale comes, one drawn already is shown rather than
+// the one at the bitmap's size drawn now. Where the sharper picture does not reach (the view
+// scrolled beyond it, until the next is drawn), the map at the bitmap's size stands in.
+void MapPicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const bool sharpOnly = m_drawImage && !m_sharp.isNull();
-    const QImage& shown = hasSharpImage() || sharpOnly ? m_sharp : image();
-    const qreal ratio = devicePixelRatioF();
     const QSizeF place = QSizeF(m_mapSize) * m_zoom;
-    if ((place * ratio).toSize() == shown.size()) {
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown.size()) / ratio), shown);
-    } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), place), shown);
+    const bool sharp = hasSharpImage() || (m_drawImage && !m_sharp.isNull());
+    if (!sharp || !sharpPlace().contains(QRectF(event->rect()))) {
+        const QImage& atBitmapSize = image();
+        const qreal ratio = devicePixelRatioF();
+        if ((place * ratio).toSize() == atBitmapSize.size()) {
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(atBitmapSize.size()) / ratio),
+                              atBitmapSize);
+        } else {
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(0, 0), place), atBitmapSize);
+            painter.restore();
+        }
+    }
+    if (sharp) {
+        if (m_sharpScale != displayScale()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        painter.drawImage(sharpPlace(), m_sharp);
     }
     paintOverlays(painter);
     if (wantsSharpImage()) {

@@ -42,11 +42,23 @@ public:
     const QImage& image() const;
     QSize mapSize() const { return m_mapSize; }
     // The shown map drawn again at `scale` device pixels per map pixel (sharpScale() when
-    // the window drew it).
-    void setSharpImage(const QImage& image, double scale);
+    // the window drew it), the whole map or the part of it at `origin` (device pixels at
+    // that scale).
+    void setSharpImage(const QImage& image, double scale, QPoint origin = {});
     const QImage& sharpImage() const { return m_sharp; }
-    // True when the map is shown at a scale for which no sharper picture was supplied.
+    QPoint sharpOrigin() const { return m_sharpOrigin; }
+    // True when the map is shown at a scale for which no sharper picture was supplied, or
+    // the one supplied does not cover the part shown.
     bool wantsSharpImage() const;
+    // True when the sharper picture is of the scale shown but the view was scrolled beyond
+    // it.
+    bool sharpImageScrolledOff() const;
+    // The part of the map shown in the view, in device pixels at sharpScale().
+    QRect shownSharpPart() const;
+    // The part of the map (device pixels at sharpScale()) a sharper picture should hold:
+    // the part shown and a margin around it, together at most twice its pixels, so that
+    // the view scrolls a while before it needs the next.
+    QRect wantedSharpPart() const;
 
     // Widget pixels per map pixel.
     void setZoom(double zoom);
@@ -115,12 +127,16 @@ private:
     QPointF toTwips(const QPointF& position) const;
     bool hasSharpImage() const;
     QSize zoomedSize() const;
+    bool sharpImageCoversShownPart() const;
+    // Where the sharper picture lies in the widget.
+    QRectF sharpPlace() const;
 
     QSize m_mapSize;
     mutable QImage m_image;
     mutable std::function<QImage()> m_drawImage;
     QImage m_sharp;
     double m_sharpScale = 1.0;
+    QPoint m_sharpOrigin;
     double m_zoom = 1.0;
     void paintOverlays(QPainter& painter) const;
     void paintLabels(QPainter& painter, const QList<Label>& labels) const;

@@ -39,6 +39,14 @@ MapView::MapView(MapPicture* picture, QWidget* parent) : QScrollArea(parent), pi
             m_resizePause.start();
         }
     });
+    // Scrolled beyond the sharper picture, the next is drawn before the view is painted.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (picMap->sharpImageScrolledOff()) {
+                emit sharpImageWanted();
+            }
+        });
+    }
 }
 
 double MapView::zoom() const {

@@ -85,14 +85,18 @@ const OrderLinesPanel& OrderMarksOverlay::panelOf(EntryStage stage) const {
     return *m_panels.orders;
 }
 
-// Composed again when something changed or the map is shown at another sharpness.
+// Composed again when something changed, the map is shown at another sharpness or the
+// view was scrolled beyond the part composed. Above the bitmap's size only the part the
+// view shows and a margin are.
 void OrderMarksOverlay::compose() {
     const double resolution = m_picMap.sharpScale();
-    if (!m_stale && resolution == m_resolution) {
+    const bool covers = m_part.isNull() || m_part.contains(m_picMap.shownSharpPart());
+    if (!m_stale && resolution == m_resolution && covers) {
         return;
     }
     m_stale = false;
     m_resolution = resolution;
+    m_part = resolution > 1.0 ? m_picMap.wantedSharpPart() : QRect();
     m_marks.reset();
     m_picture = QImage();
     const std::optional<EntryStage> stage = enteredStage();
@@ -103,7 +107,7 @@ void OrderMarksOverlay::compose() {
     m_marks = ComposeOrderMarks(m_game, *stage, EntryChecksOf(panelOf(*stage).lineCheck()),
                                 ViewOptions{.style = style}.colourStyle());
     m_surface.setResolution(resolution);
-    PaintOrderMarks(m_surface, *m_marks, m_game, style, m_picMap.mapSize());
+    PaintOrderMarks(m_surface, *m_marks, m_game, style, m_picMap.mapSize(), m_part);
     m_picture = m_surface.image();
 }
 
@@ -131,7 +135,9 @@ void OrderMarksOverlay::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picMap.mapSize()) * m_picMap.zoom()), shown);
+    const double toWidget = m_picMap.zoom() / m_resolution;
+    painter.drawImage(
+        QRectF(QPointF(m_surface.origin()) * toWidget, QSizeF(shown.size()) * toWidget), shown);
 }
 
 } // namespace wem::app

@@ -53,7 +53,10 @@ public:
     // What is drawn now: nothing while no stage is entered or Show orders is off.
     const std::optional<OrderMarks>& marks();
     // The marks as painted over the map at the view's sharpness; null when nothing is drawn.
+    // Above the bitmap's size it holds the part of the map the view shows and a margin.
     const QImage& picture();
+    // Where the picture lies on the whole map at that sharpness (device pixels).
+    QPoint pictureOrigin() const { return m_surface.origin(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +78,8 @@ private:
     view::MapSurface m_surface;
     QImage m_picture;
     double m_resolution = 0;
+    // The part of the map composed at the resolution (device pixels); null: the whole.
+    QRect m_part;
 };
 
 } // namespace wem::app

@@ -140,8 +140,8 @@ void MarksPainter::warning(MapPoint point) {
 } // namespace
 
 void PaintOrderMarks(view::MapSurface& surface, const OrderMarks& marks, const Game& game,
-                     MapStyle style, QSize mapSize) {
-    surface.clear(mapSize.width(), mapSize.height(), Qt::transparent);
+                     MapStyle style, QSize mapSize, const QRect& part) {
+    surface.clear(mapSize.width(), mapSize.height(), Qt::transparent, part);
     DrawFrameMarks(surface, marks.frame, game, style);
     MarksPainter painter(surface, game, style);
     for (const FrameLine& arrow : marks.arrows) {

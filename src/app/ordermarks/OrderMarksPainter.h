@@ -9,6 +9,7 @@
 #include "game/ViewOptions.h"
 #include "model/Game.h"
 
+#include <QRect>
 #include <QSize>
 
 namespace wem::view {
@@ -18,9 +19,9 @@ class MapSurface;
 namespace wem::app {
 
 // The surface is cleared to a transparent picture of `mapSize` map pixels at its resolution
-// and the marks are painted on it with its font (kept by the caller, so that the font's
-// measures are made once).
+// (or only `part` of it, in device pixels) and the marks are painted on it with its font
+// (kept by the caller, so that the font's measures are made once).
 void PaintOrderMarks(view::MapSurface& surface, const OrderMarks& marks, const Game& game,
-                     MapStyle style, QSize mapSize);
+                     MapStyle style, QSize mapSize, const QRect& part = {});
 
 } // namespace wem::app

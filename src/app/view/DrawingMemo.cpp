@@ -27,14 +27,16 @@ bool holds(const QImage& image, const QRect& area, const QImage& pixels) {
 
 } // namespace
 
-bool DrawingMemo::replay(const QByteArray& key, const QRect& area, QImage& image) const {
+bool DrawingMemo::replay(const QByteArray& key, const QRect& area, QImage& image,
+                         QPoint origin) const {
     const auto found = m_entries.constFind(key);
-    if (found == m_entries.cend() || found->area != area || !holds(image, area, found->before)) {
+    const QRect place = area.translated(-origin);
+    if (found == m_entries.cend() || found->area != area || !holds(image, place, found->before)) {
         return false;
     }
-    for (int y = 0; y < area.height(); ++y) {
-        std::memcpy(image.scanLine(area.y() + y) + area.x() * sizeof(QRgb),
-                    found->after.constScanLine(y), rowBytes(area));
+    for (int y = 0; y < place.height(); ++y) {
+        std::memcpy(image.scanLine(place.y() + y) + place.x() * sizeof(QRgb),
+                    found->after.constScanLine(y), rowBytes(place));
     }
     return true;
 }

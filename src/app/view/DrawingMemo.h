@@ -16,8 +16,9 @@ namespace wem::view {
 class DrawingMemo {
 public:
     // Writes the remembered result of the operation `key` into the image when the image
-    // holds in `area` exactly the pixels the operation was drawn on; false otherwise.
-    bool replay(const QByteArray& key, const QRect& area, QImage& image) const;
+    // holds in `area` exactly the pixels the operation was drawn on; false otherwise. The
+    // areas are places on the whole map; the image lies at `origin` on it.
+    bool replay(const QByteArray& key, const QRect& area, QImage& image, QPoint origin) const;
     // Keeps the pixels of `area` before and after the operation `key` was drawn there.
     void remember(const QByteArray& key, const QRect& area, const QImage& before,
                   const QImage& after);

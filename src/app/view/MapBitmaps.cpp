@@ -12,20 +12,17 @@ QString MapBitmaps::path(MapStyle style) const {
     return QDir(m_dataFolder).filePath(MapBitmapName(style));
 }
 
-std::optional<MapBitmaps::Picture> MapBitmaps::picture(MapStyle style, double resolution) {
+const QImage* MapBitmaps::bitmap(MapStyle style) {
     const QString file = MapBitmapName(style);
     auto read = m_read.find(file);
     if (read == m_read.end()) {
         QImage bitmap;
         if (!LoadMapBitmap(path(style), bitmap)) {
-            return std::nullopt;
+            return nullptr;
         }
         read = m_read.insert(file, PictureAtResolution(bitmap, 1.0));
     }
-    if (resolution == 1.0) {
-        return Picture{*read, read->size()};
-    }
-    return Picture{PictureAtResolution(*read, resolution), read->size()};
+    return &*read;
 }
 
 } // namespace wem::view

@@ -4,19 +4,20 @@
 #include "view/RedrawMap.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace wem::view {
 
 namespace {
 
-// At the bitmap's size (the persistent map): the current background and the one before
-// (another style or situation). At the view's scale, whatever it is, only the current
-// one: at the largest zoom it takes 60 MB.
-constexpr int kKeptAtBitmapSize = 2;
-constexpr int kKeptAtOtherResolutions = 1;
+// The current background and the one before (another style or situation).
+constexpr std::size_t kKeptAtBitmapSize = 2;
 
-int keptAt(double resolution) {
-    return resolution == 1.0 ? kKeptAtBitmapSize : kKeptAtOtherResolutions;
+// A name no other background drawn by any layers had, so that a surface never takes
+// another's pieces away.
+qint64 newBackgroundName() {
+    static std::atomic<qint64> last{0};
+    return ++last;
 }
 
 } // namespace
@@ -29,61 +30,85 @@ const MapSurface* MapLayers::background(const BackgroundKey& key, const MapSurfa
         std::rotate(m_backgrounds.begin(), kept, kept + 1);
         return &m_backgrounds.front().surface;
     }
-    makeRoomFor(target.resolution());
-    MapSurface surface;
-    surface.setFont(target.font());
-    surface.setResolution(target.resolution());
-    if (!takePicture(surface, options.style)) {
+    if (m_backgrounds.size() >= kKeptAtBitmapSize) {
+        m_backgrounds.resize(kKeptAtBitmapSize - 1);
+    }
+    const QImage* bitmap = m_bitmaps.bitmap(options.style);
+    if (bitmap == nullptr) {
         return nullptr;
     }
+    MapSurface surface;
+    surface.setFont(target.font());
+    surface.setPicture(*bitmap, bitmap->size());
     DrawLabelsAndCaptions(surface, game, options);
     DrawStageCaption(surface, game);
     m_backgrounds.insert(m_backgrounds.begin(), {key, surface});
     return &m_backgrounds.front().surface;
 }
 
-// The scaled picture is the surface's alone then, so drawing on it copies nothing.
-bool MapLayers::takePicture(MapSurface& surface, MapStyle style) {
-    const std::optional<MapBitmaps::Picture> picture =
-        m_bitmaps.picture(style, surface.resolution());
-    if (!picture) {
-        return false;
-    }
-    surface.setPicture(picture->image, picture->mapSize);
-    return true;
+QString MapLayers::missingBitmap(MapSurface& surface, MapStyle style) {
+    surface.clear(surface.mapSize().width(), surface.mapSize().height(), Qt::white);
+    return MissingBitmapMessage(m_bitmaps.path(style));
 }
 
-// Before a new background is drawn, the oldest of its kind (at the bitmap's size, or at
-// any scale of the view) beyond their number go, the most recently used first.
-void MapLayers::makeRoomFor(double resolution) {
-    const bool atBitmapSize = resolution == 1.0;
-    int sameKind = 0;
-    std::erase_if(m_backgrounds, [&](const Background& b) {
-        return (b.surface.resolution() == 1.0) == atBitmapSize && ++sameKind >= keptAt(resolution);
-    });
-}
-
-std::optional<QSize> MapLayers::bitmapSize(MapStyle style) {
-    const std::optional<MapBitmaps::Picture> picture = m_bitmaps.picture(style, 1.0);
-    if (!picture) {
-        return std::nullopt;
-    }
-    return picture->mapSize;
-}
-
-QString MapLayers::redraw(MapSurface& surface, const Game& game, const ViewOptions& options) {
-    const BackgroundKey key =
-        BackgroundKey::of(game, options, surface.font(), surface.resolution());
-    const MapSurface* drawn = background(key, surface, game, options);
-    if (drawn == nullptr) {
-        surface.clear(surface.mapSize().width(), surface.mapSize().height(), Qt::white);
-        return MissingBitmapMessage(m_bitmaps.path(options.style));
-    }
-    surface.copyFrom(*drawn);
+void MapLayers::drawSituation(MapSurface& surface, const Game& game, const ViewOptions& options) {
     surface.setMemo(&m_memo);
     DrawSituation(surface, game, options);
     surface.setMemo(nullptr);
+}
+
+QString MapLayers::redrawAtBitmapSize(MapSurface& surface, const Game& game,
+                                      const ViewOptions& options) {
+    const BackgroundKey key = BackgroundKey::of(game, options, surface.font(), 1.0);
+    const MapSurface* drawn = background(key, surface, game, options);
+    if (drawn == nullptr) {
+        return missingBitmap(surface, options.style);
+    }
+    surface.copyFrom(*drawn);
+    drawSituation(surface, game, options);
     return {};
+}
+
+// The background is drawn again only for another part or situation; otherwise the last
+// situation's pieces are taken away.
+QString MapLayers::redrawPart(MapSurface& surface, const Game& game, const ViewOptions& options,
+                              const QRect& wanted) {
+    const QImage* bitmap = m_bitmaps.bitmap(options.style);
+    if (bitmap == nullptr) {
+        return missingBitmap(surface, options.style);
+    }
+    const QRect part = PartToDraw(bitmap->size(), surface.resolution(), wanted);
+    PartBackground under{BackgroundKey::of(game, options, surface.font(), surface.resolution()),
+                         part};
+    const bool kept = m_partBackground && m_partBackground->key == under.key &&
+                      m_partBackground->part == part &&
+                      surface.restoreUnderPieces(m_partBackground->name);
+    if (!kept) {
+        surface.setPicturePart(*bitmap, part);
+        DrawLabelsAndCaptions(surface, game, options);
+        DrawStageCaption(surface, game);
+        under.name = newBackgroundName();
+        m_partBackground = std::move(under);
+    }
+    surface.keepUnderPieces(m_partBackground->name);
+    drawSituation(surface, game, options);
+    return {};
+}
+
+std::optional<QSize> MapLayers::bitmapSize(MapStyle style) {
+    const QImage* bitmap = m_bitmaps.bitmap(style);
+    if (bitmap == nullptr) {
+        return std::nullopt;
+    }
+    return bitmap->size();
+}
+
+QString MapLayers::redraw(MapSurface& surface, const Game& game, const ViewOptions& options,
+                          const QRect& part) {
+    if (surface.resolution() == 1.0) {
+        return redrawAtBitmapSize(surface, game, options);
+    }
+    return redrawPart(surface, game, options, part);
 }
 
 } // namespace wem::view

@@ -4,6 +4,7 @@
 #include "model/BmpHeader.h"
 #include "view/BmpPixels.h"
 #include "view/DrawingMemo.h"
+#include "view/ScaledPart.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -32,11 +33,6 @@ int toPixel(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
-QSize deviceSize(QSize mapSize, double resolution) {
-    return {std::max(1, static_cast<int>(std::lround(mapSize.width() * resolution))),
-            std::max(1, static_cast<int>(std::lround(mapSize.height() * resolution)))};
-}
-
 QImage withMapDpi(QImage image) {
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
@@ -45,9 +41,9 @@ QImage withMapDpi(QImage image) {
 
 // With a background that is not opaque the image keeps an alpha channel.
 QImage blankImage(QSize mapSize, double resolution, const QColor& background) {
-    QImage image(deviceSize(mapSize, resolution), background.alpha() == 255
-                                                      ? QImage::Format_RGB32
-                                                      : QImage::Format_ARGB32_Premultiplied);
+    QImage image(SizeAtResolution(mapSize, resolution), background.alpha() == 255
+                                                            ? QImage::Format_RGB32
+                                                            : QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
     return withMapDpi(image);
 }
@@ -88,13 +84,24 @@ bool LoadMapBitmap(const QString& path, QImage& picture) {
     return !picture.isNull() || picture.load(path, "BMP");
 }
 
+QSize SizeAtResolution(QSize mapSize, double resolution) {
+    return {std::max(1, static_cast<int>(std::lround(mapSize.width() * resolution))),
+            std::max(1, static_cast<int>(std::lround(mapSize.height() * resolution)))};
+}
+
+QRect PartToDraw(QSize mapSize, double resolution, const QRect& wanted) {
+    const QRect whole(QPoint(0, 0), SizeAtResolution(mapSize, resolution));
+    const QRect part = wanted & whole;
+    return resolution < 1.0 || part.isEmpty() ? whole : part;
+}
+
 QImage PictureAtResolution(const QImage& picture, double resolution) {
     const QImage plain = picture.convertToFormat(QImage::Format_RGB32);
     if (resolution == 1.0) {
         return withMapDpi(plain);
     }
     return withMapDpi(plain
-                          .scaled(deviceSize(plain.size(), resolution), Qt::IgnoreAspectRatio,
+                          .scaled(SizeAtResolution(plain.size(), resolution), Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation)
                           .convertToFormat(QImage::Format_RGB32));
 }
@@ -104,12 +111,17 @@ MapSurface::MapSurface() {
     takeImage(blankImage(QSize(1, 1), 1.0, Qt::white), QSize(1, 1));
 }
 
-bool MapSurface::loadPicture(const QString& path) {
+bool MapSurface::loadPicture(const QString& path, const QRect& part) {
     QImage picture;
     if (!LoadMapBitmap(path, picture)) {
         return false;
     }
-    setPicture(PictureAtResolution(picture, m_resolution), picture.size());
+    const QRect drawn = PartToDraw(picture.size(), m_resolution, part);
+    if (drawn.size() == SizeAtResolution(picture.size(), m_resolution)) {
+        setPicture(PictureAtResolution(picture, m_resolution), picture.size());
+    } else {
+        setPicturePart(PictureAtResolution(picture, 1.0), drawn);
+    }
     return true;
 }
 
@@ -117,14 +129,38 @@ void MapSurface::setPicture(const QImage& picture, QSize mapSize) {
     takeImage(picture, mapSize);
 }
 
-void MapSurface::clear(int widthPixels, int heightPixels, const QColor& background) {
+void MapSurface::setPicturePart(const QImage& bitmap, const QRect& part) {
+    QImage pixels = std::move(m_image);
+    ScalePart(bitmap, SizeAtResolution(bitmap.size(), m_resolution), part, pixels);
+    takeImage(withMapDpi(std::move(pixels)), bitmap.size());
+    m_origin = part.topLeft();
+}
+
+void MapSurface::clear(int widthPixels, int heightPixels, const QColor& background,
+                       const QRect& part) {
     const QSize size(widthPixels, heightPixels);
-    takeImage(blankImage(size, m_resolution, background), size);
+    const QRect drawn = PartToDraw(size, m_resolution, part);
+    QImage image = std::move(m_image);
+    const QImage::Format format =
+        background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    // A part of the same size as before (the view scrolled on) is drawn in the same buffer.
+    if (image.isDetached() && image.size() == drawn.size() && image.format() == format) {
+        image.fill(background);
+    } else {
+        image = QImage(); // the old buffer goes first, so that the two are never held at once
+        image = blankImage(drawn.size(), 1.0, background);
+    }
+    takeImage(std::move(image), size);
+    m_origin = drawn.topLeft();
 }
 
 // Drawing is in map pixels; at resolution 1 the painter is left as it is, so the map is
-// drawn exactly as it always was.
+// drawn exactly as it always was. A part is drawn moved by whole device pixels, which
+// gives the pixels the whole map has there.
 void MapSurface::scaleToResolution(QPainter& painter) const {
+    if (!m_origin.isNull()) {
+        painter.translate(-m_origin);
+    }
     if (m_resolution != 1.0) {
         painter.scale(m_resolution, m_resolution);
     }
@@ -168,7 +204,9 @@ void MapSurface::copyFrom(const MapSurface& other) {
 
 void MapSurface::takeImage(QImage image, QSize mapSize) {
     m_image = std::move(image);
+    m_origin = {};
     m_drawn = {};
+    m_under.reset();
     m_mapSize = mapSize;
     m_attributes.currentX = 0;
     m_attributes.currentY = 0;
@@ -223,21 +261,33 @@ void MapSurface::draw(Operation operation, std::initializer_list<double> numbers
         record(operation, numbers, text, mapArea);
         return;
     }
-    paint();
+    // An operation that reaches no pixel of a part is not painted.
+    if (!holdsPart() || reach(operation, mapArea).intersects(m_image.rect().translated(m_origin))) {
+        paint();
+    }
     if (!m_drawingPiece) {
         m_drawn.anywhere = true;
+        m_under.reset();
     }
+}
+
+bool MapSurface::holdsPart() const {
+    return m_image.size() != SizeAtResolution(m_mapSize, m_resolution);
+}
+
+// Antialiasing reaches into the next pixel; text may move by a pixel or two with the
+// hinting at the resolution.
+QRect MapSurface::reach(Operation operation, const QRectF& mapArea) const {
+    const int margin =
+        operation == Operation::Text ? 2 + static_cast<int>(std::ceil(m_resolution)) : 1;
+    return QRectF(mapArea.topLeft() * m_resolution, mapArea.size() * m_resolution)
+        .toAlignedRect()
+        .adjusted(-margin, -margin, margin, margin);
 }
 
 void MapSurface::record(Operation operation, std::initializer_list<double> numbers,
                         const QString& text, const QRectF& mapArea) {
-    // Antialiasing reaches into the next pixel; text may move by a pixel or two with the
-    // hinting at the resolution.
-    const int margin =
-        operation == Operation::Text ? 2 + static_cast<int>(std::ceil(m_resolution)) : 1;
-    m_piece->area |= QRectF(mapArea.topLeft() * m_resolution, mapArea.size() * m_resolution)
-                         .toAlignedRect()
-                         .adjusted(-margin, -margin, margin, margin);
+    m_piece->area |= reach(operation, mapArea);
     QByteArray& key = m_piece->key;
     if (key.isEmpty()) {
         key.reserve(1024);
@@ -263,21 +313,53 @@ void MapSurface::record(Operation operation, std::initializer_list<double> numbe
 std::optional<QImage> MapSurface::endRecording() {
     m_recorded = std::move(*m_piece);
     m_piece.reset();
-    m_recorded.area &= m_image.rect();
-    const QRect& area = m_recorded.area;
-    if (!area.isEmpty()) {
-        m_drawn.areas.push_back(area);
-    }
-    if (area.isEmpty() || m_memo->replay(m_recorded.key, area, m_image)) {
+    m_recorded.area &= m_image.rect().translated(m_origin);
+    const QRect area = m_recorded.area.translated(-m_origin);
+    if (area.isEmpty()) {
         return std::nullopt;
     }
-    return area.width() * area.height() > kLargestMemoArea ? QImage() : m_image.copy(area);
+    m_drawn.areas.push_back(area);
+    QImage before;
+    if (m_under) {
+        before = m_image.copy(area);
+        m_under->pieces.push_back({area, before});
+    }
+    if (m_memo->replay(m_recorded.key, m_recorded.area, m_image, m_origin)) {
+        return std::nullopt;
+    }
+    if (area.width() * area.height() > kLargestMemoArea) {
+        return QImage();
+    }
+    return before.isNull() ? m_image.copy(area) : before;
 }
 
 void MapSurface::remember(const QImage& before) {
     if (!before.isNull()) {
-        m_memo->remember(m_recorded.key, m_recorded.area, before, m_image.copy(m_recorded.area));
+        m_memo->remember(m_recorded.key, m_recorded.area, before,
+                         m_image.copy(m_recorded.area.translated(-m_origin)));
     }
+}
+
+void MapSurface::keepUnderPieces(qint64 background) {
+    m_under.emplace(UnderPieces{background, {}});
+}
+
+bool MapSurface::restoreUnderPieces(qint64 background) {
+    if (!m_under || m_under->background != background) {
+        return false;
+    }
+    for (auto under = m_under->pieces.rbegin(); under != m_under->pieces.rend(); ++under) {
+        const QRect& area = under->area;
+        const std::size_t offset = static_cast<std::size_t>(area.x()) * sizeof(QRgb);
+        const std::size_t length = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+        for (int y = 0; y < area.height(); ++y) {
+            std::memcpy(m_image.scanLine(area.y() + y) + offset, under->pixels.constScanLine(y),
+                        length);
+        }
+    }
+    m_under.reset();
+    m_drawn.anywhere = true;
+    return true;
 }
 
 void MapSurface::print(const QString& text) {

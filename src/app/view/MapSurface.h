@@ -36,6 +36,13 @@ Colour fromQColor(const QColor& colour);
 // The map picture at a resolution (device pixels per map pixel), scaled smoothly; the
 // picture itself at 1.
 QImage PictureAtResolution(const QImage& picture, double resolution);
+// The size in device pixels of a map of `mapSize` pixels drawn at the resolution.
+QSize SizeAtResolution(QSize mapSize, double resolution);
+// The part of such a map (device pixels) a surface draws when `wanted` is asked for: the
+// part of it inside the map; the whole map when `wanted` is null or outside it, and below
+// the resolution 1, where Qt draws lines thinner than a pixel with a stroker whose
+// clipping changes pixels near an image's edge (the whole is smaller than the bitmap).
+QRect PartToDraw(QSize mapSize, double resolution, const QRect& wanted);
 
 // Reads a map bitmap as a BMP file and nothing else, once the engine's check has found the
 // file whole (ReadBmpHeader): a damaged or cut bitmap is never drawn in part. False when
@@ -51,16 +58,22 @@ public:
     void setResolution(double devicePixelsPerMapPixel) { m_resolution = devicePixelsPerMapPixel; }
     double resolution() const { return m_resolution; }
 
-    // The picture becomes the background and the surface takes its size; every earlier
-    // drawing is gone. False (and the surface unchanged) when the file cannot be read or
-    // is refused by LoadMapBitmap.
-    bool loadPicture(const QString& path);
+    // The picture becomes the background and the surface takes its size (or holds the part
+    // PartToDraw gives for `part`); every earlier drawing is gone. False (and the surface
+    // unchanged) when the file cannot be read or is refused by LoadMapBitmap.
+    bool loadPicture(const QString& path, const QRect& part = {});
     // The same with a picture already read: `picture` is the map of `mapSize` pixels at
     // the surface's resolution (as PictureAtResolution makes it).
     void setPicture(const QImage& picture, QSize mapSize);
+    // The surface holds only the part `part` (device pixels at its resolution) of the map
+    // `bitmap` (RGB32, at its own size) from now on, drawn there exactly as on the whole
+    // map; its buffer is used again when it has that size and nobody else holds it.
+    void setPicturePart(const QImage& bitmap, const QRect& part);
     // An empty surface of the given size in map pixels, filled with one colour; with a
     // colour that is not opaque (Qt::transparent) what is drawn on it lies over nothing.
-    void clear(int widthPixels, int heightPixels, const QColor& background);
+    // With `part` the surface holds only the part of it PartToDraw gives, drawn there
+    // exactly as on the whole.
+    void clear(int widthPixels, int heightPixels, const QColor& background, const QRect& part = {});
     // Becomes a copy of the other surface with its pixels in a buffer of its own, so that
     // drawing on it copies nothing more. A buffer it had before is used again when nobody
     // holds it any more (one image is shown while the next is drawn), and a second one is
@@ -71,6 +84,9 @@ public:
 
     // The drawing in device pixels.
     const QImage& image() const { return m_image; }
+    // Where the image lies on the whole map at the resolution (device pixels): the top-left
+    // corner unless only a part is held.
+    QPoint origin() const { return m_origin; }
     // The map's size in its own pixels: the image's at resolution 1.
     QSize mapSize() const { return m_mapSize; }
 
@@ -122,6 +138,15 @@ public:
     // memo saw before on the same pixels is copied from it, and any other one is kept in it.
     void setMemo(DrawingMemo* memo) { m_memo = memo; }
 
+    // From now on the pixels under every piece drawn are kept, until anything else is
+    // drawn or the picture changes, so that the pieces can be taken away again.
+    // `background` names what lies under them for restoreUnderPieces.
+    void keepUnderPieces(qint64 background);
+    // Takes the pieces drawn since keepUnderPieces away, the last first, when the pixels
+    // under all of them were kept for the same background: the surface shows that
+    // background again. False (and nothing changed) otherwise.
+    bool restoreUnderPieces(qint64 background);
+
     // Draws what `draw` draws through this surface's operations (a unit, a plate) as one
     // piece of the memo. `draw` may set attributes but not the font; it runs twice when
     // the piece is new to the memo: once to record it, once to draw it.
@@ -168,7 +193,16 @@ private:
     };
     struct Piece {
         QByteArray key;
+        QRect area; // on the whole map at the resolution
+    };
+    // The pixels a piece was drawn on, in the image.
+    struct Under {
         QRect area;
+        QImage pixels;
+    };
+    struct UnderPieces {
+        qint64 background = 0;
+        std::vector<Under> pieces;
     };
     // What was drawn on an image since it was copied from a background: the areas of the
     // pieces, or anything anywhere.
@@ -195,6 +229,10 @@ private:
     template <class Paint>
     void draw(Operation operation, std::initializer_list<double> numbers, const QString& text,
               const QRectF& mapArea, const Paint& paint);
+    // True when the image holds only a part of the map.
+    bool holdsPart() const;
+    // The device pixels of the whole map at the resolution an operation may change.
+    QRect reach(Operation operation, const QRectF& mapArea) const;
     void record(Operation operation, std::initializer_list<double> numbers, const QString& text,
                 const QRectF& mapArea);
     // Ends recording a piece and replays it from the memo. Nothing when it was replayed
@@ -205,7 +243,9 @@ private:
     void remember(const QImage& before);
 
     QImage m_image;
+    QPoint m_origin;
     Drawn m_drawn;
+    std::optional<UnderPieces> m_under;
     // The image before the current one, kept for copyFrom.
     Buffer m_spare;
     QSize m_mapSize;

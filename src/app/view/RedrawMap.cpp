@@ -232,9 +232,9 @@ QString MapBitmapName(MapStyle style) {
 }
 
 QString DrawMapBackground(MapSurface& surface, const Game& game, const ViewOptions& options,
-                          const QString& dataFolder) {
+                          const QString& dataFolder, const QRect& part) {
     const QString bitmap = QDir(dataFolder).filePath(MapBitmapName(options.style));
-    if (!surface.loadPicture(bitmap)) {
+    if (!surface.loadPicture(bitmap, part)) {
         surface.clear(surface.mapSize().width(), surface.mapSize().height(), Qt::white);
         return MissingBitmapMessage(bitmap);
     }
@@ -287,8 +287,9 @@ void DrawSituation(MapSurface& surface, const Game& game, const ViewOptions& opt
 }
 
 QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& options,
-                  const QString& dataFolder) {
-    if (QString error = DrawMapBackground(surface, game, options, dataFolder); !error.isEmpty()) {
+                  const QString& dataFolder, const QRect& part) {
+    if (QString error = DrawMapBackground(surface, game, options, dataFolder, part);
+        !error.isEmpty()) {
         return error;
     }
     DrawStageCaption(surface, game);

@@ -18,10 +18,10 @@ namespace wem::view {
 QString MapBitmapName(MapStyle style);
 
 // The map under the situation: the bitmap, the labels, supply-centre dots and owner
-// borders, and the title and season captions (no stage line). Returns "" or the reason, as
-// RedrawMap does.
+// borders, and the title and season captions (no stage line); with `part`, only the part
+// of the map PartToDraw gives. Returns "" or the reason, as RedrawMap does.
 QString DrawMapBackground(MapSurface& surface, const Game& game, const ViewOptions& options,
-                          const QString& dataFolder);
+                          const QString& dataFolder, const QRect& part = {});
 
 // Why the redraw stopped: the bitmap at path cannot be read.
 QString MissingBitmapMessage(const QString& path);
@@ -43,6 +43,6 @@ void DrawCentreCounts(MapSurface& surface, const Game& game, const ViewOptions& 
 // Returns "" when the map was drawn, otherwise the reason (a bitmap that cannot be read);
 // the surface is then left empty, so no stale situation stays on show.
 QString RedrawMap(MapSurface& surface, const Game& game, const ViewOptions& options,
-                  const QString& dataFolder);
+                  const QString& dataFolder, const QRect& part = {});
 
 } // namespace wem::view

@@ -234,6 +234,27 @@ TEST_F(FramePainterTest, EveryFrameFollowsTheViewOptionsOfItsMoment) {
     EXPECT_EQ(images[3], images[0]) << "back to the first options, the first picture";
 }
 
+// A view at a zoom plays the animation for the part of the map it shows: each frame is
+// that part of the whole frame.
+TEST_F(FramePainterTest, FramesOfAPartAreThatPartOfTheWholeFrames) {
+    setGameText(game, {"  ENG A(yor) S A(lon) - wal  ", "  ENG A(lon) - wal  "});
+    const AnimationTrackBuild built = buildAnimationTrack(game, [] { return 0.5f; });
+    ASSERT_TRUE(built.track.has_value());
+    options.showCentreCount = true;
+    const QRect part(37, 41, 1203, 877);
+    for (double resolution : {1.5, 2.5, 4.0}) {
+        FramePainter whole(game, folder.path(), resolution);
+        FramePainter inPart(game, folder.path(), resolution, part);
+        for (int f : {0, 50, 120, 200}) {
+            const Frame frame = composeFrame(*built.track, f);
+            const QImage expected = whole.paint(frame, options).copy(part);
+            EXPECT_TRUE(inPart.paint(frame, options) == expected)
+                << "frame " << f << " at " << resolution;
+            EXPECT_EQ(inPart.origin(), part.topLeft());
+        }
+    }
+}
+
 TEST_F(FramePainterTest, AMissingMapBitmapIsReported) {
     std::filesystem::remove(folder.file(QStringLiteral("map.bmp")).toStdString());
     FramePainter painter(game, folder.path());

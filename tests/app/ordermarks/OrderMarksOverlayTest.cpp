@@ -2,10 +2,14 @@
 #include "ordermarks/OrderMarksOverlay.h"
 
 #include "map/MapPicture.h"
+#include "map/MapView.h"
 #include "model/Lookups.h"
+#include "ordermarks/OrderMarksPainter.h"
 #include "status/StatusLine.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/WindowFixture.h"
+#include "view/Fonts.h"
+#include "view/MapSurface.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -14,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace wem::test {
 namespace {
@@ -124,6 +129,31 @@ TEST_F(OrderMarksOverlayTest, ShownOnlyWhileLinesAreEnteredAndWhileShowOrdersIsC
     window = startWindow();
     EXPECT_FALSE(action("mnuViewShowOrders")->isChecked());
     EXPECT_FALSE(overlay()->isVisible());
+}
+
+// At a zoom the marks are composed for the part of the map the view shows and a margin,
+// as they lie on the whole map, and again for the next part when the view is scrolled.
+TEST_F(OrderMarksOverlayTest, AtAZoomTheMarksAreComposedForTheShownPart) {
+    enter("ENG F(lon) - NTH");
+    enter("FRA A(mar) S A(par) - bur");
+    enter("TUR F(ank) - BLA");
+    app::MapView& view = *window->mapView();
+    view.setZoom(4.0);
+    view::MapSurface whole;
+    whole.setFont(view::MapFont());
+    whole.setResolution(4.0);
+    app::PaintOrderMarks(whole, *overlay()->marks(), window->document().game(), MapStyle::Colour3D,
+                         picMap()->image().size());
+    const auto composedPart = [this] {
+        return QRect(overlay()->pictureOrigin(), overlay()->picture().size());
+    };
+    EXPECT_TRUE(composedPart().contains(picMap()->shownSharpPart()));
+    EXPECT_LT(composedPart().width(), whole.image().width());
+    EXPECT_TRUE(overlay()->picture() == whole.image().copy(composedPart()));
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    EXPECT_TRUE(composedPart().contains(picMap()->shownSharpPart()));
+    EXPECT_TRUE(overlay()->picture() == whole.image().copy(composedPart()));
 }
 
 TEST_F(OrderMarksOverlayTest, RetreatsAndAdjustmentsAreDrawnInTheirStages) {

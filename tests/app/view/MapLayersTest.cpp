@@ -2,6 +2,7 @@
 #include "view/MapLayers.h"
 
 #include "game/StartPosition.h"
+#include "map/MapView.h"
 #include "model/Lookups.h"
 #include "model/MapDefinition.h"
 #include "support/ProgramFolder.h"
@@ -118,6 +119,51 @@ TEST_F(MapLayersTest, EveryRedrawEqualsTheDrawingFromScratchPixelForPixel) {
                 shownAndExpected[surface] = {surface->image(), expected};
             }
         }
+    }
+}
+
+// The view at a zoom draws only the part it shows: at every zoom level above 100 %, parts
+// of odd sizes side by side (as the view scrolls over the map) are each that part of the
+// whole map drawn from scratch, so no seam shows between them, and so is the next
+// situation drawn on a part, its pieces taken away first. Below 100 % the whole map is
+// drawn.
+TEST_F(MapLayersTest, APartAtEveryZoomIsThatPartOfTheWholeDrawing) {
+    options = ViewOptions{MapStyle::Colour3D, true, true, true, false};
+    MapSurface part;
+    part.setFont(MapFont());
+    for (double zoom : app::MapView::kZoomLevels) {
+        if (zoom == 1.0) {
+            continue;
+        }
+        part.setResolution(zoom);
+        const QImage whole = fromScratch(game, options, zoom);
+        const int columns[] = {0, whole.width() / 3 + 1, whole.width() * 3 / 4, whole.width()};
+        const int rows[] = {0, whole.height() / 2 - 1, whole.height()};
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QRect place(QPoint(columns[column], rows[row]),
+                                  QPoint(columns[column + 1] - 1, rows[row + 1] - 1));
+                ASSERT_TRUE(layers.redraw(part, game, options, place).isEmpty());
+                const QRect drawn = zoom < 1.0 ? whole.rect() : place;
+                EXPECT_EQ(QRect(part.origin(), part.image().size()), drawn) << zoom;
+                EXPECT_TRUE(part.image() == whole.copy(drawn))
+                    << "at " << zoom << " the part at " << place.x() << "," << place.y();
+            }
+        }
+        const QRect last(QPoint(columns[2], rows[1]), whole.rect().bottomRight());
+        const Game before = game;
+        game.stage = "retreats";
+        Unit& smyrna = unitAt("smy");
+        smyrna.status = "dislodged";
+        smyrna.dislodgedFrom = "arm";
+        unitAt("con").location = "smy";
+        province("ank").retreatOpen = false;
+        ASSERT_TRUE(layers.redraw(part, game, options, last).isEmpty());
+        EXPECT_TRUE(
+            part.image() ==
+            fromScratch(game, options, zoom).copy(part.image().rect().translated(part.origin())))
+            << "a dislodgement at " << zoom;
+        game = before;
     }
 }
 

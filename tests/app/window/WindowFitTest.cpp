@@ -135,30 +135,50 @@ TEST_F(WindowFitTest, TheZoomCommandsAndTheirKeys) {
     EXPECT_EQ(zoomText(), QStringLiteral("Zoom 100 %"));
 }
 
-// The zoomed view shows the situation drawn again at its scale; the map that Export, Copy
-// and Print take stays the one drawn at the bitmap's size.
+// The zoomed view shows the situation drawn again at its scale, for the part it shows and
+// a margin, and the next part when it is scrolled beyond; the map that Export, Copy and
+// Print take stays the one drawn at the bitmap's size.
 TEST_F(WindowFitTest, AZoomedViewShowsTheMapDrawnAtItsScaleAndTheMapItselfStays) {
     const QImage actualSize = window->mapDisplay()->image();
-    view().setZoom(2.0);
+    const auto drawnAt = [this](double resolution) {
+        view::MapSurface scratch;
+        scratch.setFont(view::MapFont());
+        scratch.setResolution(resolution);
+        EXPECT_TRUE(view::RedrawMap(scratch, window->document().game(),
+                                    window->mapOptions()->viewOptions(), folder.path())
+                        .isEmpty());
+        return scratch.image();
+    };
+    const auto sharpPart = [this] {
+        return QRect(picture().sharpOrigin(), picture().sharpImage().size());
+    };
+    const auto shownPixels = [this] {
+        const QSize shown = view().viewport()->size().boundedTo(picture().size());
+        return shown.width() * shown.height();
+    };
+    view().setZoom(4.0);
     ASSERT_FALSE(picture().wantsSharpImage());
-    view::MapSurface scratch;
-    scratch.setFont(view::MapFont());
-    scratch.setResolution(2.0);
-    ASSERT_TRUE(view::RedrawMap(scratch, window->document().game(),
-                                window->mapOptions()->viewOptions(), folder.path())
-                    .isEmpty());
-    EXPECT_TRUE(picture().sharpImage() == scratch.image());
+    const QImage zoomed = drawnAt(4.0);
+    EXPECT_TRUE(picture().sharpImage() == zoomed.copy(sharpPart()));
+    EXPECT_EQ(sharpPart(), picture().wantedSharpPart());
+    EXPECT_LE(sharpPart().width() * sharpPart().height(), 2 * shownPixels());
     EXPECT_TRUE(window->mapDisplay()->image() == actualSize);
     EXPECT_TRUE(picture().image() == actualSize);
 
+    for (QScrollBar* bar : {view().horizontalScrollBar(), view().verticalScrollBar()}) {
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum());
+        EXPECT_FALSE(picture().wantsSharpImage()) << "drawn again at once";
+        EXPECT_TRUE(picture().sharpImage() == zoomed.copy(sharpPart()));
+    }
+    EXPECT_EQ(sharpPart().bottomRight(), zoomed.rect().bottomRight());
+
+    view().setZoom(2.0);
     window->document().game().title = "Club game";
     window->document().notify(app::GameDocument::Change::Position);
-    scratch.setResolution(1.0);
-    view::RedrawMap(scratch, window->document().game(), window->mapOptions()->viewOptions(),
-                    folder.path());
-    EXPECT_TRUE(window->mapDisplay()->image() == scratch.image()) << "redrawn at its own size";
-    EXPECT_TRUE(picture().image() == scratch.image()) << "what Export, Copy and Print take";
-    EXPECT_EQ(picture().sharpImage().size(), mapSize() * 2) << "and for the view";
+    EXPECT_TRUE(window->mapDisplay()->image() == drawnAt(1.0)) << "redrawn at its own size";
+    EXPECT_TRUE(picture().image() == drawnAt(1.0)) << "what Export, Copy and Print take";
+    EXPECT_TRUE(picture().sharpImage() == drawnAt(2.0).copy(sharpPart())) << "and for the view";
 }
 
 TEST_F(WindowFitTest, TheWindowsPlaceSizeAndZoomComeBackAtTheNextStartButNotIntoWemIni) {
