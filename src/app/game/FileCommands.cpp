@@ -9,12 +9,11 @@
 #include "game/StartPosition.h"
 #include "game/UnresolvedLines.h"
 #include "window/MenuItem.h"
+#include "window/ToolbarIcons.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QMenu>
-#include <QStyle>
 
 namespace wem::app {
 
@@ -46,18 +45,17 @@ void FileCommands::setFileChooser(FileChooser* chooser) {
 }
 
 void FileCommands::createActions(QMenu& fileMenu) {
-    QStyle* style = QApplication::style();
     mnuFileBlank = addItem(fileMenu, "mnuFileBlank", tr("B&lank"),
                            tr("An empty board; every home centre owned by its country"));
     mnuFileNew = addItem(fileMenu, "mnuFileNew", tr("&New"), tr("The starting position"));
     mnuFileNew->setShortcut(QKeySequence::New);
     mnuFileOpen = addItem(fileMenu, "mnuFileOpen", tr("&Open"), tr("Open a game file"));
     mnuFileOpen->setShortcut(QKeySequence::Open);
-    mnuFileOpen->setIcon(style->standardIcon(QStyle::SP_DialogOpenButton));
+    mnuFileOpen->setIcon(MakeToolbarIcon(ToolbarIcon::Open));
     mnuFileOpen->setToolTip(tr("Open"));
     mnuFileSave = addItem(fileMenu, "mnuFileSave", tr("&Save"), tr("Save the game to its file"));
     mnuFileSave->setShortcut(QKeySequence::Save);
-    mnuFileSave->setIcon(style->standardIcon(QStyle::SP_DialogSaveButton));
+    mnuFileSave->setIcon(MakeToolbarIcon(ToolbarIcon::Save));
     mnuFileSave->setToolTip(tr("Save"));
     mnuFileSaveAs =
         addItem(fileMenu, "mnuFileSaveAs", tr("Save &As"), tr("Save the game to a new file"));

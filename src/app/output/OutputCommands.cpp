@@ -8,10 +8,9 @@
 #include "game/Printing.h"
 #include "map/MapPicture.h"
 #include "report/TextOutput.h"
+#include "window/ToolbarIcons.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QStyle>
 #include <random>
 
 namespace wem::app {
@@ -47,8 +46,7 @@ void OutputCommands::createActions() {
     mnuFilePrint = makeAction(this, "mnuFilePrint", tr("&Print"));
     mnuFilePrint->setShortcut(QKeySequence::Print);
     mnuFileExportText = makeAction(this, "mnuFileExportText", tr("Export &text"));
-    mnuFileExportText->setIcon(
-        QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    mnuFileExportText->setIcon(MakeToolbarIcon(ToolbarIcon::ExportText));
     mnuFileExportText->setToolTip(tr("Export text"));
     mnuFileExportBMP = makeAction(this, "mnuFileExportBMP", tr("Export &bitmap"));
     mnuFileExportAnimation = makeAction(this, "mnuFileExportAnimation", tr("Export an&imation"));

@@ -3,28 +3,13 @@
 
 #include "undo/UndoHistory.h"
 #include "undo/UndoKeys.h"
+#include "window/ToolbarIcons.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
-#include <QStyle>
 #include <QUndoStack>
 
 namespace wem::app {
-
-namespace {
-
-// As QIcon::fromTheme with a fallback, but the style's icon, which is read in all its
-// sizes, is made only when the theme has none.
-QIcon themeIcon(const QString& name, QStyle::StandardPixmap otherwise) {
-    QIcon icon = QIcon::fromTheme(name);
-    if (icon.isNull() || icon.availableSizes().isEmpty()) {
-        return QApplication::style()->standardIcon(otherwise);
-    }
-    return icon;
-}
-
-} // namespace
 
 UndoActions::UndoActions(QMenu& editMenu, UndoHistory& history)
     : QObject(&editMenu), m_keys(new UndoKeys(this)) {
@@ -32,13 +17,13 @@ UndoActions::UndoActions(QMenu& editMenu, UndoHistory& history)
     mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
     mnuEditUndo->setShortcut(QKeySequence::Undo);
     mnuEditUndo->setStatusTip(tr("Take back the last change of the situation"));
-    mnuEditUndo->setIcon(themeIcon(QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
+    mnuEditUndo->setIcon(MakeToolbarIcon(ToolbarIcon::Undo));
     mnuEditRedo = history.stack()->createRedoAction(&editMenu, tr("&Redo"));
     mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
     mnuEditRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     mnuEditRedo->setStatusTip(tr("Make the change taken back again"));
-    mnuEditRedo->setIcon(themeIcon(QStringLiteral("edit-redo"), QStyle::SP_ArrowForward));
+    mnuEditRedo->setIcon(MakeToolbarIcon(ToolbarIcon::Redo));
     editMenu.addAction(mnuEditUndo);
     editMenu.addAction(mnuEditRedo);
     editMenu.addSeparator();
