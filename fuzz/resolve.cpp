@@ -5,7 +5,8 @@
 // finished resolution must leave every unit on the map, no two units standing in one
 // province, and a Stage that fits. Resolved again with its explanation, it must end the
 // same; the explanation must agree with every outcome and be found again from the game
-// text alone, unless a unit does not read back from its description.
+// text alone, unless a unit does not read back from its description or was dislodged
+// before the season.
 
 #include "orders/Resolve.h"
 
@@ -71,7 +72,11 @@ void resolveBy(const Game& before, int noAt, wem::Rules rules) {
     if (wem::Resolve(game, questions, rules)) {
         WEM_FUZZ_CHECK(!questions.saidNo());
         checkResolved(before, game);
-        checkExplained(before, game, noAt, rules);
+        // A unit dislodged before the season (a game file may say so; a movement phase never
+        // starts so) keeps an outcome that no order of the season explains.
+        if (!wem::fuzz::anyDislodged(before)) {
+            checkExplained(before, game, noAt, rules);
+        }
     } else if (questions.saidNo()) {
         checkStopped(before, game);
     } else {
