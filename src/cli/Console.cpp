@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Console.h"
 
+#include "model/TextFile.h"
+
 #include <cerrno>
 #include <cstdio>
 
@@ -39,11 +41,7 @@ bool StdoutWritten(int& error) {
 
 std::string ReadAllOfStdin() {
     std::string text;
-    char buffer[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
-        text.append(buffer, got);
-    }
+    ReadBytes(stdin, std::string::npos, text);
     return text;
 }
 

@@ -42,17 +42,13 @@ IconColours coloursFor(ToolbarIcon which, QIcon::Mode mode) {
             QColor(0x2F, 0x6F, 0xB0)};
 }
 
-QPolygonF polygon(std::initializer_list<QPointF> points) {
-    return QPolygonF(QList<QPointF>(points));
-}
-
 void drawFolder(QPainter& painter, const IconColours& colours) {
     painter.setPen(QPen(colours.outline, 0.8));
     painter.setBrush(colours.fill);
     painter.drawPolygon(
-        polygon({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}}));
+        QPolygonF({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}}));
     painter.setBrush(colours.light);
-    painter.drawPolygon(polygon({{1.5, 13.5}, {3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}}));
+    painter.drawPolygon(QPolygonF({{1.5, 13.5}, {3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}}));
 }
 
 void drawDisk(QPainter& painter, const IconColours& colours) {
@@ -75,9 +71,9 @@ void drawDisk(QPainter& painter, const IconColours& colours) {
 void drawPage(QPainter& painter, const IconColours& colours) {
     painter.setPen(QPen(colours.outline, 0.8));
     painter.setBrush(colours.fill);
-    painter.drawPolygon(polygon({{3, 1.5}, {10, 1.5}, {13, 4.5}, {13, 14.5}, {3, 14.5}}));
+    painter.drawPolygon(QPolygonF({{3, 1.5}, {10, 1.5}, {13, 4.5}, {13, 14.5}, {3, 14.5}}));
     painter.setBrush(colours.light);
-    painter.drawPolygon(polygon({{10, 1.5}, {10, 4.5}, {13, 4.5}}));
+    painter.drawPolygon(QPolygonF({{10, 1.5}, {10, 4.5}, {13, 4.5}}));
     painter.setPen(QPen(colours.stroke, 1.0));
     for (const double y : {7.0, 9.5, 12.0}) {
         painter.drawLine(QPointF(5, y), QPointF(11, y));
@@ -94,7 +90,7 @@ void drawArrow(QPainter& painter, const IconColours& colours) {
     painter.drawPath(bend);
     painter.setPen(QPen(colours.outline, 0.6));
     painter.setBrush(colours.fill);
-    painter.drawPolygon(polygon({{1.8, 6}, {6.8, 2.2}, {6.8, 9.8}}));
+    painter.drawPolygon(QPolygonF({{1.8, 6}, {6.8, 2.2}, {6.8, 9.8}}));
 }
 
 // Draws the icon in a square of 16 units fitted into the rectangle.

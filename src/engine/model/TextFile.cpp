@@ -24,21 +24,20 @@ OpenFile openForReading(const std::string& path) {
     return OpenFile(platform::OpenFile(path, "rb"));
 }
 
-// Appends up to count bytes of the file to the text; whether no read failed.
-bool readBytes(std::FILE* file, std::size_t count, std::string& text) {
+} // namespace
+
+bool ReadBytes(std::FILE* stream, std::size_t count, std::string& text) {
     char buffer[8192];
     while (count > 0) {
-        const std::size_t got = std::fread(buffer, 1, std::min(count, sizeof buffer), file);
+        const std::size_t got = std::fread(buffer, 1, std::min(count, sizeof buffer), stream);
         text.append(buffer, got);
         count -= got;
         if (got == 0) {
             break;
         }
     }
-    return std::ferror(file) == 0;
+    return std::ferror(stream) == 0;
 }
-
-} // namespace
 
 std::variant<std::string, FileError> ReadTextFile(const std::string& path) {
     std::error_code ignored;
@@ -50,7 +49,7 @@ std::variant<std::string, FileError> ReadTextFile(const std::string& path) {
         return FileError{path, 0, "the file cannot be opened"};
     }
     std::string contents;
-    if (!readBytes(file.get(), std::string::npos, contents)) {
+    if (!ReadBytes(file.get(), std::string::npos, contents)) {
         return FileError{path, 0, "the file cannot be read"};
     }
     return contents;
@@ -62,7 +61,7 @@ std::variant<std::string, FileError> ReadFileStart(const std::string& path, std:
         return FileError{path, 0, "the file cannot be opened"};
     }
     std::string bytes;
-    readBytes(file.get(), count, bytes);
+    ReadBytes(file.get(), count, bytes);
     return bytes;
 }
 

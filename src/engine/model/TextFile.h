@@ -6,6 +6,7 @@
 #include "model/FileError.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ std::variant<std::string, FileError> ReadTextFile(const std::string& path);
 // At most count bytes from the start of the file (fewer when it is shorter or a read
 // fails), or an error naming the file when it cannot be opened.
 std::variant<std::string, FileError> ReadFileStart(const std::string& path, std::size_t count);
+
+// Appends up to count bytes of the open stream to the text (all of it for std::string::npos);
+// whether no read failed.
+bool ReadBytes(std::FILE* stream, std::size_t count, std::string& text);
 
 // Writes the file through a temporary file in the target's folder, flushed to disk and then
 // put in the target's place, so a failure or a kill leaves any old file exactly as it was.
